@@ -484,7 +484,7 @@ part
 = nous:::THING: {役}
 same
 (a)
-= adj::::0{同じ}
+= adj::::0{同じ} ([P(as)N]{と})
 again
 (adv)
 = av1:::: {再び}

@@ -498,7 +498,7 @@ around
 = avq:::: {約}
 as
 (prep)
-= pre:::: {として}
+= pre:::as: {として}
 (conj)
 = co3:::MANNER: {ので}
 at

@@ -38,16 +38,16 @@ bool shares_first_word(const char* text, const char* headword, int first) {
 }
 
 // Notes the first word with both key dictionaries' current positions.
-void note_positions(const char* headword, int first) {
+void note_positions(const char* text, const char* headword, int first) {
     long mainPos = -1, secondPos = -1;
     dky_positions(&mainPos, &secondPos);
     int len = int(std::strlen(headword));
     if (secondPos >= 0) {
-        LookupCacheKey key{headword, CACHED_SECOND_KEYS, first, len};
+        LookupCacheKey key{headword, CACHED_SECOND_KEYS, first, len, text};
         dic_cache_note(&key, secondPos);
     }
     if (mainPos >= 0) {
-        LookupCacheKey key{headword, CACHED_MAIN_KEYS, first, len};
+        LookupCacheKey key{headword, CACHED_MAIN_KEYS, first, len, text};
         dic_cache_note(&key, mainPos);
     }
 }
@@ -74,7 +74,7 @@ int walk(const char* text, int first, int rest, const char* headword, bool note)
     for (; headword; headword = dky_next()) {
         int len = int(std::strlen(headword));
         if (!noted && shares_first_word(text, headword, first)) {
-            note_positions(headword, first);
+            note_positions(text, headword, first);
             noted = true;
         }
         int c = dic_headword_compare(text, headword, len);

@@ -1,6 +1,7 @@
 // Look-up result cache over the counted cache of the record store. A node's
 // body begins with its key image {text, first}: the text is the node's own
-// copy of the noted key in the block heap.
+// copy of the noted key in the block heap; the first word it stands for is
+// held in the body itself.
 #include "dict/lookup/lookup_cache.h"
 
 #include <cstring>
@@ -24,6 +25,7 @@ struct Image {
 struct Body {
     Image image;
     LookupNote note;
+    char word[LOOKUP_CACHE_WORD];  // the looked-up first word, image.first bytes
 };
 
 struct State {
@@ -38,6 +40,8 @@ Body* body_of(void* node) {
 
 int hash_image(const void* key) {
     const auto* k = static_cast<const Image*>(key);
+    if (k->node)
+        return dic_cache_hash(static_cast<const Body*>(key)->word, k->first);
     return dic_cache_hash(k->text, k->first);
 }
 
@@ -48,7 +52,7 @@ bool equal_image(const void* key, const void* body) {
     // Same first-word length too: over the shorter word alone, "the" would
     // find the node of "then".
     const auto* b = static_cast<const Body*>(body);
-    return b->image.first == k->first && dic_key_compare(k->text, b->image.text, k->first) == 0;
+    return b->image.first == k->first && std::memcmp(k->text, b->word, size_t(k->first)) == 0;
 }
 
 int free_key(Cache*, void* node) {
@@ -153,9 +157,10 @@ bool dic_cache_exists() {
 }
 
 int dic_cache_note(const LookupCacheKey* key, long value) {
-    if (!g.cache || key->first <= 0 || key->keyLength <= 0 || key->keyLength > 0x7FFF)
+    if (!g.cache || !key->origin || key->first <= 0 || key->first > LOOKUP_CACHE_WORD ||
+        key->keyLength <= 0 || key->keyLength > 0x7FFF)
         return 0;
-    Image probe{key->text, key->first, 0};
+    Image probe{key->origin, key->first, 0};
     if (void* n = cache_peek(g.cache, &probe)) {
         Body* b = body_of(n);
         mark_kind(&b->note, key->kind);
@@ -169,6 +174,7 @@ int dic_cache_note(const LookupCacheKey* key, long value) {
     uint8_t node[CACHE_HEAD + sizeof(Body)] = {};
     Body b{};
     b.image = {copy, key->first, 1};
+    std::memcpy(b.word, key->origin, size_t(key->first));
     b.note.first = int16_t(key->first);
     b.note.keyLength = int16_t(key->keyLength);
     b.note.mainPos = b.note.secondPos = -1;
@@ -182,7 +188,7 @@ int dic_cache_note(const LookupCacheKey* key, long value) {
 }
 
 int dic_cache_query(const char* text, int first, const LookupNote** out) {
-    if (!g.cache || first <= 0)
+    if (!g.cache || first <= 0 || first > LOOKUP_CACHE_WORD)
         return 0;
     Image probe{text, first, 0};
     void* n = cache_find(g.cache, &probe);

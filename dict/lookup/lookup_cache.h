@@ -3,9 +3,11 @@
 // only those, and reads the key dictionaries at known file positions.
 //
 // A counted cache of 256 nodes over 511 buckets, with the noted key texts in
-// a 6144-byte block heap. The cache key is a text and the length of its first
-// word; two keys are equal when dic_key_compare of their texts over the first
-// word is 0 under the engine's case mode.
+// a 6144-byte block heap. A node stands for the first word of the text whose
+// look-up made its notes, byte for byte (words up to 32 bytes): the
+// dictionaries fold letter case each in its own way, so what a look-up of
+// "COMMAND" met says nothing of what one of "command" would meet, and a
+// cached look-up must find what an uncached one finds.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@ constexpr int LOOKUP_CACHE_NODES = 256;
 constexpr int LOOKUP_CACHE_BUCKETS = 511;
 constexpr uint32_t LOOKUP_CACHE_HEAP = 6144;
 constexpr int LOOKUP_USER_SLOTS = 10;
+constexpr int LOOKUP_CACHE_WORD = 32;
 
 // Dictionary-kind bits of a node.
 constexpr uint8_t CACHED_MAIN_KEYS = 0x80;
@@ -34,12 +37,14 @@ struct LookupNote {
 
 // A key to note: the key text (keyLength bytes, need not end there), the
 // dictionary kind (0x80 main or 0x40 second key dictionary, 0x20 learning,
-// 0x10 + n user slot n) and the first-word length.
+// 0x10 + n user slot n), the first-word length and the text whose look-up
+// met the key (its first word names the node).
 struct LookupCacheKey {
     const char* text;
     int kind;
     int first;
     int keyLength;
+    const char* origin;
 };
 
 // Creates the cache and its heap (nothing when it exists): 0 or -1000.
@@ -51,11 +56,13 @@ bool dic_cache_exists();
 
 // Notes that a dictionary of key->kind holds the key; value is the key
 // dictionary's file position for kinds 0x80 and 0x40. 0; no effect without
-// the cache.
+// the cache, without an origin or for a first word longer than
+// LOOKUP_CACHE_WORD.
 int dic_cache_note(const LookupCacheKey* key, long value);
 
-// The kind bits noted for the text's first word (first bytes), with the node
-// in *out; 0 when the cache is absent, holds no node for the first word, or
+// The kind bits noted for the text's first word (first bytes, compared byte
+// for byte), with the node in *out; 0 when the cache is absent, holds no node
+// for the first word, or
 // the text does not begin with the node's key byte for byte followed by a
 // separator. Counts a use of the node.
 int dic_cache_query(const char* text, int first, const LookupNote** out);

@@ -94,7 +94,7 @@ int walk(int handle, const std::vector<char>& key, const char* text, int first, 
         if (note && g_note != nullptr &&
             ((n >= first && separator(headword[first])) ||
              (first == 1 && separator(headword[0])))) {
-            g_note(headword, kind, first, n);
+            g_note(headword, kind, first, n, text);
             note = false;
         }
         if (accepted(text, first, rest, headword, n)) {

@@ -21,9 +21,10 @@
 constexpr int DIC_KEY_BUFFER = 32768;  // room for an entry list
 
 // Called with the first key met whose first word is complete: the key text,
-// the dictionary kind, the first-word length and the key's length. The
-// lookup-result cache installs it; without a hook nothing is noted.
-using DicNoteFn = void (*)(const char* key, int kind, int first, int length);
+// the dictionary kind, the first-word length, the key's length and the text
+// looked up. The lookup-result cache installs it; without a hook nothing is
+// noted.
+using DicNoteFn = void (*)(const char* key, int kind, int first, int length, const char* text);
 void dic_set_note_hook(DicNoteFn hook);
 
 // Searches for the first accepted key: its length, 0 when none, or a

@@ -465,6 +465,11 @@ int ParseCompletion::chooseEquivalents() {
     argCount_ = p.argCount;
     for (int i = 0; i < wordCount_; ++i)
         followNarrowing(words_[i]);
+    const uint8_t marks = uint8_t((p.technical == 1 ? PARSE_UNIT_TECHNICAL : 0) |
+                                  (p.command ? PARSE_UNIT_COMMAND : 0));
+    prs_search().unitMarks |= marks;
+    if (nodeCount_ > 0)
+        nodes_[0].spare[0] = uint8_t(marks | (p.opensWithVerb ? PARSE_OPENS_WITH_VERB : 0));
     return 0;
 }
 

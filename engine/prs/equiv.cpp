@@ -178,6 +178,7 @@ private:
     int makeArguments(int winner);
     bool technicalSentence() const;
     const ParseWord* openingBareVerb() const;
+    bool opensWithValueCondition() const;
     bool technicalSense(const Entries& e, const SenseRecord& sense) const;
     bool technicalNoun(const Entries& e) const;
     bool hasFeature(const Entries& e, int i, int code) const;
@@ -741,39 +742,37 @@ bool Chooser::technicalSentence() const {
             ++nouns;
         }
     }
+    // A bare verb opening the unit in a sense of software's documentation
+    // (Print debugging information.) is a command that says what a program or
+    // an option does wherever the unit is technical, by this parse's words or
+    // another's: the help line is this parse's, the text type the unit's.
+    const ParseWord* verb = openingBareVerb();
+    if (verb) {
+        const Entries e = entriesOf(verb);
+        for (int i = 0; i < e.count && !command_; ++i)
+            command_ = technicalSense(e, e.entry(i));
+    }
     // A command without a final stop is a help line (copy directories
     // recursively): what a program or an option does, technical beside a
     // word of software; alone it keeps everyday senses (set the table).
-    if (found < kTechnicalWords && !stop && nouns + strong > 0 && openingBareVerb())
+    if (found < kTechnicalWords && !stop && nouns + strong > 0 && verb)
         return command_ = true;
     // A line without a final stop that names two things in their technical
     // senses is a help line's fragment (maximum line width, in columns).
     if (!stop && nouns >= kTechnicalWords)
+        return true;
+    // A value and the condition it holds under (True if FILE exists) states
+    // what a test or a function gives: technical beside a word of software.
+    if (nouns + strong > 0 && opensWithValueCondition())
         return true;
     // A command or a help line whose verb has a sense of software's
     // documentation (print a usage message) is technical beside a noun with
     // such a sense, a compound of a user dictionary (print warning messages)
     // or a word only documentation writes but a short acronym (remove each
     // FILE); an everyday verb is not enough (open the window).
-    if (found < kTechnicalWords && nouns + strong > 0) {
-        if (const ParseWord* verb = openingBareVerb()) {
-            const Entries e = entriesOf(verb);
-            for (int i = 0; i < e.count; ++i)
-                if (technicalSense(e, e.entry(i)))
-                    return command_ = true;
-        }
-    }
-    const bool technical =
-        found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
-    // A technical sentence that opens with a verb in its technical sense says
-    // what a program or an option does (Print debugging information.).
-    if (const ParseWord* verb = technical ? openingBareVerb() : nullptr) {
-        const Entries e = entriesOf(verb);
-        for (int i = 0; i < e.count; ++i)
-            if (technicalSense(e, e.entry(i)))
-                return command_ = true;
-    }
-    return technical;
+    if (found < kTechnicalWords && nouns + strong > 0 && command_)
+        return true;
+    return found >= kTechnicalWords || (strong > 0 && found + nouns >= kTechnicalWords);
 }
 
 // The unit's first word after a leading do and adverbs (do not, never,
@@ -802,6 +801,35 @@ const ParseWord* Chooser::openingBareVerb() const {
         nameOf(first, name);
     const bool bare = name[0] == 'i' && (name[1] == 'i' || name[1] == 't') && name[2] && !name[3];
     return bare ? first : nullptr;
+}
+
+// Whether the unit's first two words are an adjective and if: the shape of a
+// value and its condition.
+bool Chooser::opensWithValueCondition() const {
+    const ParseWord* words[2] = {};
+    int starts[2] = {};
+    for (int i = 0; i < p_.wordCount; ++i) {
+        const ParseWord& w = p_.words[i];
+        if (w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX ||
+            !p_.readings[w.reading].token)
+            continue;
+        const int at = p_.readings[w.reading].token->start;
+        if (!words[0] || at < starts[0]) {
+            words[1] = words[0];
+            starts[1] = starts[0];
+            words[0] = &w;
+            starts[0] = at;
+        } else if (!words[1] || at < starts[1]) {
+            words[1] = &w;
+            starts[1] = at;
+        }
+    }
+    char first[POS_NAME_SIZE] = {}, second[POS_NAME_SIZE] = {};
+    if (!words[1])
+        return false;
+    nameOf(words[0], first);
+    nameOf(words[1], second);
+    return std::strcmp(first, "adj") == 0 && std::strcmp(second, "cif") == 0;
 }
 
 // A noun with a sense of software's documentation (kernel: カーネル, string:
@@ -864,8 +892,8 @@ int Chooser::run(int* score) {
     technicalCode_ = cname_code("TECHNICAL");
     if (p_.technical < 0) {
         p_.technical = technicalCode_ > 0 && technicalSentence();
-        eng_state().technicalUnit = eng_state().technicalUnit || p_.technical == 1;
-        eng_state().helpLine = eng_state().helpLine || (p_.technical == 1 && command_);
+        p_.command = technicalCode_ > 0 && command_;
+        p_.opensWithVerb = openingBareVerb() != nullptr;
     }
     technical_ = p_.technical == 1;
     if (!collect())

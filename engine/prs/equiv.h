@@ -44,6 +44,12 @@ struct PrsParse {
     // Whether the unit is technical (words of a user dictionary in it); -1
     // until the first choice works it out.
     int technical = -1;
+    // It opens with a command of a verb in its technical sense, or is a
+    // command without a final stop beside a word of software: a help line
+    // wherever the unit is technical.
+    bool command = false;
+    // Its first word (after do and adverbs) is read as a verb's bare form.
+    bool opensWithVerb = false;
 };
 
 // Points the reading (whose token is set) at the equivalent section of a

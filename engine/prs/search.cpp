@@ -315,6 +315,17 @@ int search() {
     return st == FINISHED ? 0 : st;
 }
 
+// The text type is the unit's: every record given takes the unit marks that
+// any completed parse's words found, beside its own reading of the first word.
+void mark_unit(uint8_t* area, int count, uint8_t marks) {
+    for (int i = 0; i < count; ++i) {
+        auto* h = reinterpret_cast<ParseHeader*>(area);
+        if (h->nodeCount > 0)
+            parse_nodes(h)[0].spare[0] |= marks;
+        area += parse_record_size(*h);
+    }
+}
+
 }  // namespace
 
 PrsSearch& prs_search() {
@@ -332,14 +343,14 @@ int prs_parse(int n, const TokenRecord* tokens, int count, uint8_t* area, uint32
     for (int i = 0; i < count; ++i)
         w.readings[i] = ReadingEntry{tokens + i, nullptr, 0, 0, 0, READING_NOT_LOADED};
     std::memset(w.scratch, 0, PRS_SCRATCH_SIZE);
-    eng_state().technicalUnit = false;
-    eng_state().helpLine = false;
     PrsSearch& s = g_search;
+    s.unitMarks = 0;
     s.n = n < 1 ? 1 : n > PRS_RESULT_MAX ? PRS_RESULT_MAX : n;
     s.tokens = tokens;
     s.tokenCount = count;
     s.lastCode = search();
     int copied = prs_copy_results(s, area, size);
+    mark_unit(area, copied, s.unitMarks);
     if (copied > 0)
         return copied;
     return s.lastCode < 0 ? prs_engine_status(s.lastCode) : ST_SYNTAX;

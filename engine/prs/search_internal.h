@@ -27,6 +27,9 @@ struct PrsSearch {
     const TokenRecord* tokens = nullptr;
     int tokenCount = 0;
     int lastCode = 0;
+    // The unit marks any completed parse found (PARSE_UNIT_TECHNICAL,
+    // PARSE_UNIT_COMMAND), given to every record kept.
+    uint8_t unitMarks = 0;
 };
 
 PrsSearch& prs_search();

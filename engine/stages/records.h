@@ -80,8 +80,17 @@ struct ParseNode {  // 16 bytes; node 0 is the root
     uint32_t formFlags;
     uint8_t category;
     uint8_t hasWord;
-    uint8_t spare[2];
+    uint8_t spare[2];  // the root's spare[0]: the unit as the parse found it (PARSE_UNIT_*)
 };
+// The unit as the parser found it, marked on each record's root so that
+// transfer reads it with the parse: technical (words of a user dictionary in
+// it) and opening with a command of a verb in its technical sense, by any
+// parse's words, as the text type is the unit's; and whether this parse
+// reads the first word as a bare verb, without which its translation is no
+// help line whatever another parse read (a noun phrase: hex encoding).
+constexpr uint8_t PARSE_UNIT_TECHNICAL = 1;
+constexpr uint8_t PARSE_UNIT_COMMAND = 2;
+constexpr uint8_t PARSE_OPENS_WITH_VERB = 4;
 
 struct ParseWord {        // 20 bytes
     uint16_t reading;     // ReadingEntry index, PARSE_NO_INDEX none

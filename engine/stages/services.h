@@ -80,11 +80,13 @@ struct EngineState {
     int64_t deadline = 0;      // on the engine clock; 0: none
     EngDiagnosticHook diagnosticHook = nullptr;
     const EngUnitSource* units = nullptr;
-    // A parse of the unit being parsed found it technical (words of a user
-    // dictionary in it; the parser's word choice decides, transfer reads it).
+    // The unit being transferred is technical (words of a user dictionary in
+    // it; the parser's word choice decides and marks its records,
+    // PARSE_UNIT_TECHNICAL; transfer sets it from the record it reads).
     bool technicalUnit = false;
-    // It was technical as a command whose verb has a technical sense: a help
-    // line, whose bare imperative says what a program does.
+    // It is technical and opens with a command of a technical verb, and the
+    // parse being transferred reads that command: a help line, whose bare
+    // imperative says what a program does. Set by transfer from the record.
     bool helpLine = false;
     // The document is technical (mode letter T, set by its caller, which
     // judges the document or takes the user's choice): a sentence that opens

@@ -153,6 +153,12 @@ int xfr_build(const SentenceResult* result, ParseHeader* parse) {
     g.args = parse_arguments(parse);
     g.argCount = parse->argCount;
     g.pieces = parse->pieces != 0;
+    // The unit as the parser found it, and whether this parse's command is a
+    // help line (another parse may read the words as a noun phrase).
+    const uint8_t unit = nodeCount > 0 ? nodes[0].spare[0] : 0;
+    eng_state().technicalUnit = unit & PARSE_UNIT_TECHNICAL;
+    eng_state().helpLine =
+        eng_state().technicalUnit && (unit & PARSE_UNIT_COMMAND) && (unit & PARSE_OPENS_WITH_VERB);
     g.nodeCount = nodeCount;
     g.wordCount = wordCount;
     for (int i = 0; i < nodeCount; ++i) {

@@ -767,7 +767,8 @@ bool xfr_hindered_act(int n, int p) {
 // A gerund after before or after is a clause of time, as the conjunction's
 // is: 製品を使う前に, 製品を使った後で (not 使うことの前に); after without it
 // is the negative stem with ずに (傘を持たずに, not 持つことなしで); after for
-// the purpose of, a purpose (テストするために).
+// the purpose of, a purpose (テストするために); after instead of, what is not
+// done (圧縮する代わりに, not 圧縮することの代わりに).
 bool xfr_gerund_clause(int n, int p) {
     struct Clause {
         const char* english;
@@ -779,7 +780,8 @@ bool xfr_gerund_clause(int n, int p) {
     static constexpr Clause CLAUSES[] = {{"before", "前に", "", 'T', false},
                                          {"after", "後で", "", 'T', true},
                                          {"without", "", "ずに", 'Z', false},
-                                         {"for the purpose of", "ために", "", 'T', false}};
+                                         {"for the purpose of", "ために", "", 'T', false},
+                                         {"instead of", "代わりに", "", 'T', false}};
     TransferWord* preposition =
         xfr_is(p, "D") && xfr_at(p).word >= 0 ? xfr_word(xfr_at(p).word) : nullptr;
     TransferWord* verb = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;

@@ -260,8 +260,12 @@ void xfr_modal_reading(int x, int v) {
     // ければならない); over be or a progressive it always judges.
     // So does must over a perfect, a judgement of what has happened (鍵をなくし
     // たにちがいない).
-    bool judged =
-        is_be(v) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) || (stative && !hearer) || perfect(v);
+    // In software's documentation must over be says what a thing is required
+    // to be (入力長は4の倍数でなければならない), not how likely it is.
+    bool required = eng_state().technicalUnit && is_be(v) && !perfect(v) && !speaker && !hearer &&
+                    !(s && xfr_word_is_kind(s, {sem_codes().human, cname_code("ORGANIZATION")}));
+    bool judged = (is_be(v) && !required) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) ||
+                  (stative && !hearer && !required) || perfect(v);
     if ((xfr_head_is(w, "can") || (xfr_head_is(w, "could") && !question)) && discerned(v)) {
         w->equivFlags &= ~EQUIV_POTENTIAL;
     } else if ((w->equivFlags & EQUIV_POTENTIAL) && passive && !question && !agent(v) &&

@@ -660,7 +660,8 @@ void coordinated_verbs(int n) {
 // A command joined to a clause by "or" (Hurry up, or you will miss the bus)
 // hangs the clause under the command's verb, which has no subject. The
 // command comes first, in its imperative, and the clause follows with
-// さもないと: 急ぎなさい、さもないとバスに乗り遅れる.
+// さもないと: 急ぎなさい、さもないとバスに乗り遅れる. With "but" the clause
+// follows with しかし (ドアを開けなさい、しかし窓は閉まっている).
 bool is_conjunction(int n, const char* english) {
     const TransferWord* w =
         xfr_is(n, "&") && xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
@@ -676,14 +677,15 @@ void command_and_consequence(int n) {
         return;
     int conjunction = XFR_NONE, comma = XFR_NONE;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        if (is_conjunction(c, "or"))
+        if (is_conjunction(c, "or") || is_conjunction(c, "but"))
             conjunction = c;
         else if (xfr_is(c, ",") && start_of(c) < start_of(clause))
             comma = c;
     }
     if (conjunction == XFR_NONE)
         return;
-    xfr_word(xfr_at(conjunction).word)->equivText = "さもないと";
+    if (is_conjunction(conjunction, "or"))
+        xfr_word(xfr_at(conjunction).word)->equivText = "さもないと";
     xfr_move(conjunction, clause, XFR_NONE);
     int after = n;
     for (int c : {comma, clause, node_child(n, 'Y')})
@@ -691,7 +693,10 @@ void command_and_consequence(int n) {
             xfr_move(c, xfr_at(n).parent, after);
             after = c;
         }
-    flags_push_down(n, IMPERATIVE);
+    // A predicate that Japanese writes as an adjective (like -w: 同様だ) has
+    // no imperative; it says what the option does.
+    if (is_conjunction(conjunction, "or") || verb->conjType <= XFR_TYPE_LAST_VERB)
+        flags_push_down(n, IMPERATIVE);
 }
 
 // --- The purpose of a command ----------------------------------------------------
@@ -834,6 +839,15 @@ bool range_adjuncts(int p) {
     return true;
 }
 
+// The note on a command goes before its final stop once the command's words
+// are in order: 上書きする（デフォルト）。
+void note_before_stop(int n) {
+    int stop = xfr_is(n, "V") ? node_child(n, 'Y') : XFR_NONE;
+    int note = stop != XFR_NONE ? node_child(n, '`') : XFR_NONE;
+    if (note != XFR_NONE && start_of(stop) > start_of(note))
+        xfr_move(note, n, node_prev_sibling(stop));
+}
+
 }  // namespace
 
 void xfr_range_adjuncts(int n) {
@@ -967,6 +981,22 @@ void xfr_coordinated_verbs(int n) {
 void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, command_and_consequence);
     xfr_post_order(n, purpose_of_command);
+    xfr_post_order(n, note_before_stop);
+}
+
+// A note in brackets on a whole predicate (do not treat '/' specially (the
+// default)) is written after it in its brackets, as a bracketed note after
+// a sentence is, before the final stop: 特別扱いしない（デフォルト）. An
+// adjective in brackets keeps its place after the adjective's form.
+void xfr_predicate_notes(int n) {
+    xfr_post_order(n, [](int k) {
+        const TransferWord* w = xfr_word_at(k);
+        int v = xfr_at(k).parent;
+        // A verb's node, or a piece of a unit no phrase spanned that the verb heads.
+        if (!xfr_is(k, "$") || !xfr_is(v, "V1") || !xfr_word_at(v) || (w && xfr_pos_is(w, "adj")))
+            return;
+        xfr_at(k).category = '`';
+    });
 }
 
 void xfr_ranges(int n) {

@@ -645,6 +645,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_passive_agents(0);
     xfr_near_misses(0);
     xfr_emphasis(0);
+    xfr_predicate_notes(0);
     xfr_punctuation_texts(0);
     if (direct) {
         xfr_dash_clauses(0);

@@ -74,6 +74,8 @@ void xfr_head_final(int n);
 void xfr_clause_adverbials(int n);
 void xfr_coordinated_verbs(int n);
 void xfr_commands_and_consequences(int n);
+// A bracketed note on a predicate becomes a note written after it.
+void xfr_predicate_notes(int n);
 void xfr_ranges(int n);
 void xfr_sentence_adverbs(int n);
 void xfr_recurring_days(int n);  // on Mondays: 月曜日は after the subject

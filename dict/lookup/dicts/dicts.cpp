@@ -13,8 +13,8 @@
 
 namespace {
 
-void note(const char* key, int kind, int first, int length) {
-    LookupCacheKey k{key, kind, first, length};
+void note(const char* key, int kind, int first, int length, const char* text) {
+    LookupCacheKey k{key, kind, first, length, text};
     dic_cache_note(&k, -1);
 }
 

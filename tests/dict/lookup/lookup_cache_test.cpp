@@ -16,8 +16,10 @@ protected:
         ASSERT_EQ(dic_cache_init(), 0);
     }
     void TearDown() override { dic_cache_free(); }
-    static void note(const char* key, int kind, int first, long value = 0) {
-        LookupCacheKey k{key, kind, first, int(std::strlen(key))};
+    // A note made by a look-up of the key's own text, or of origin.
+    static void note(const char* key, int kind, int first, long value = 0,
+                     const char* origin = nullptr) {
+        LookupCacheKey k{key, kind, first, int(std::strlen(key)), origin ? origin : key};
         EXPECT_EQ(dic_cache_note(&k, value), 0);
     }
     static int query(const char* text, int first, const LookupNote** out = nullptr) {
@@ -75,14 +77,38 @@ TEST_F(LookupCacheTest, FirstWordsOfDifferentLengthsAreDifferentNodes) {
     EXPECT_EQ(query("the cat", 3), CACHED_USER);
 }
 
-TEST_F(LookupCacheTest, FoldedModeFindsTheNodeOfAnyCase) {
-    note("the", CACHED_MAIN_KEYS, 3, 100);
-    dic_set_case_mode(DIC_CASE_FOLDED);
-    EXPECT_EQ(query("the cat", 3), CACHED_MAIN_KEYS);
-    EXPECT_EQ(query("THE cat", 3), 0);  // found, but not the key byte for byte
-    note("THE", 0x10, 3);
-    dic_set_case_mode(DIC_CASE_EXACT);
-    EXPECT_EQ(query("the cat", 3), CACHED_MAIN_KEYS | CACHED_USER);
+// What a look-up of one spelling met says nothing of another's: a user
+// dictionary that folds case meets "command" when "COMMAND" is looked up,
+// where the main key dictionary meets nothing. A query for "command" must
+// not take that note for all that holds "command" (it would skip the main
+// dictionary's keys), in either case mode.
+TEST_F(LookupCacheTest, NodesAreTheLookedUpWordByteForByte) {
+    for (int mode : {DIC_CASE_EXACT, DIC_CASE_FOLDED}) {
+        dic_set_case_mode(mode);
+        dic_cache_clear();
+        note("command", CACHED_USER, 7, 0, "COMMAND line");
+        EXPECT_EQ(query("command can", 7), 0) << mode;
+        EXPECT_EQ(query("COMMAND can", 7), 0) << mode;  // found, but not the key byte for byte
+        note("command", CACHED_MAIN_KEYS, 7, 100);
+        note("command", CACHED_USER, 7);
+        EXPECT_EQ(query("command can", 7), CACHED_MAIN_KEYS | CACHED_USER) << mode;
+        note("THE", CACHED_USER, 3);
+        note("the", CACHED_MAIN_KEYS, 3, 100);
+        EXPECT_EQ(query("THE cat", 3), CACHED_USER) << mode;
+        EXPECT_EQ(query("the cat", 3), CACHED_MAIN_KEYS) << mode;
+    }
+}
+
+TEST_F(LookupCacheTest, NotesWithoutAnOriginOrOfLongWordsAreDropped) {
+    LookupCacheKey k{"dog", CACHED_MAIN_KEYS, 3, 3, nullptr};
+    EXPECT_EQ(dic_cache_note(&k, 1), 0);
+    EXPECT_EQ(query("dog", 3), 0);
+    std::string word(LOOKUP_CACHE_WORD + 1, 'a');
+    note(word.c_str(), CACHED_MAIN_KEYS, int(word.size()), 1);
+    EXPECT_EQ(query(word.c_str(), int(word.size())), 0);
+    word.pop_back();
+    note(word.c_str(), CACHED_MAIN_KEYS, int(word.size()), 1);
+    EXPECT_EQ(query(word.c_str(), int(word.size())), CACHED_MAIN_KEYS);
 }
 
 TEST_F(LookupCacheTest, KeyDictionaryPositionsKeepTheLowestKey) {

@@ -26,7 +26,7 @@ int search(FakeDict& d, const char* text, int first, int rest, bool note) {
         int n = int(k.key.size());
         if (!noted && n >= first && dic_key_compare(text, k.key.c_str(), first) == 0 &&
             dic_is_separator(static_cast<unsigned char>(k.key.c_str()[first]))) {
-            LookupCacheKey key{k.key.c_str(), d.kind, first, n};
+            LookupCacheKey key{k.key.c_str(), d.kind, first, n, text};
             dic_cache_note(&key, 0);
             noted = true;
         }

@@ -105,15 +105,15 @@ TEST_F(PrefixSearch, AcceptedKeysBehindLongerWords) {
 TEST_F(PrefixSearch, FirstWordNotedOnce) {
     static std::vector<std::string> notes;
     notes.clear();
-    dic_set_note_hook([](const char* key, int kind, int first, int length) {
+    dic_set_note_hook([](const char* key, int kind, int first, int length, const char* text) {
         notes.push_back(std::string(key) + "/" + std::to_string(kind) + "/" +
-                        std::to_string(first) + "/" + std::to_string(length));
+                        std::to_string(first) + "/" + std::to_string(length) + "/" + text);
     });
     int32_t id = -1;
     EXPECT_EQ(dic_prefix_first_noted(handle_, "take off", 4, 8, buffer_.data(), &id, 17, true), 4);
     EXPECT_EQ(dic_prefix_next(handle_, "take off", 4, 8, buffer_.data(), &id), 8);
-    // Take sorts before take: it is the first key met.
-    EXPECT_EQ(notes, std::vector<std::string>{"Take/17/4/4"});
+    // Take sorts before take: it is the first key met, noted for the text looked up.
+    EXPECT_EQ(notes, std::vector<std::string>{"Take/17/4/4/take off"});
     notes.clear();
     // Without a key of the whole first word nothing is noted.
     EXPECT_EQ(dic_prefix_first_noted(handle_, "tako", 4, 4, buffer_.data(), &id, 17, true), 0);

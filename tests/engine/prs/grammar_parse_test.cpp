@@ -273,6 +273,17 @@ const std::map<std::string, const char*> kParseTrees = {
     {"adverb joined with a prepositional phrase",
      "z(1(V(S(She) did O(it) D(*(quickly) &(and) *(without O(help)))) Y(.)))"},
     {"two commands joined by a comma", "z(1(V(2(V(X(Do) D(not) run)) ,(,) walk Y(.))))"},
+    {"singular present without a subject", "z(1(V(Returns O(A(the) value) Y(.))))"},
+    {"singular present without a subject, with a condition",
+     "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
+    {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},
+    {"adjective and its complement without be", "z(1(V(Equivalent P(to O(-D)) Y(.))))"},
+    {"note in brackets after a command",
+     "z(1(V(resolve O(symlinks) 3(&(as) V(encountered)) ( $(default) ))))"},
+    {"prepositional phrase after a comma ending a command",
+     "z(1(V(use O(A(the) notation) ,(,) P(except_for O(TAB)))))"},
+    {"adverb and participle before a bare object",
+     "z(1(V(warn P(about O(A(D(improperly) formatted) lines)))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

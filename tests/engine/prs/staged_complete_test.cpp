@@ -269,4 +269,41 @@ TEST_F(StagedComplete, EquivalentsFollowTheFillersOfTheirSlots) {
     }
 }
 
+TEST_F(StagedComplete, EachParseMarksTheUnitAsItFoundIt) {
+    // A help line's command (a bare verb beside a noun of software, no final
+    // stop) marks its record technical and a command, and its first word as
+    // read as a verb; an everyday command only the last. A reading of the
+    // same words as a noun phrase marks no verb, so that transfer never writes
+    // another parse's help line into its translation.
+    const auto marksOf = [](const Completed& c) {
+        auto record = c.record;
+        return parse_nodes(reinterpret_cast<ParseHeader*>(record.data()))[0].spare[0];
+    };
+    const uint8_t helpLine = PARSE_UNIT_TECHNICAL | PARSE_UNIT_COMMAND | PARSE_OPENS_WITH_VERB;
+    const struct {
+        const char* english;
+        uint8_t marks;
+    } cases[] = {
+        {"display this help and exit", helpLine},
+        {"remove each FILE", helpLine},
+        {"Open the window.", PARSE_OPENS_WITH_VERB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        Completed done = best(c.english);
+        ASSERT_FALSE(done.record.empty());
+        EXPECT_EQ(marksOf(done), c.marks);
+    }
+    best("print warning messages");
+    int commands = 0, others = 0;
+    for (const Completed& c : s_done) {
+        SCOPED_TRACE(c.tree);
+        bool command = c.tree.rfind("z(1(V[print]", 0) == 0;
+        (command ? commands : others)++;
+        EXPECT_EQ(bool(marksOf(c) & PARSE_OPENS_WITH_VERB), command);
+    }
+    EXPECT_GT(commands, 0);
+    EXPECT_GT(others, 0);
+}
+
 }  // namespace

@@ -517,4 +517,25 @@ inline const Sentence kSentences[] = {
      "TP(SC(CL(NP(She) VP(VP(TF(did) NP(it)) AV(AV(quickly) and PP(without NP(NN(help)))))) .))"},
     {"two commands joined by a comma", "Do/dov not/avn run/ii1 ,/cma walk/ii1 ./prd",
      "TP(SC(CI(Do AV(not) VB(IB(run))) , VB(IB(walk)) .))"},
+    // The shapes of option descriptions and help lines.
+    {"singular present without a subject", "Returns/vt1s|noup the/ar2 value/nous ./prd",
+     "TP(SC(VP(TF(Returns) NP(DT(the) NN(value))) .))"},
+    {"singular present without a subject, with a condition",
+     "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
+     "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
+    {"value and its condition", "True/adj if/cif the/ar2 file/nous exists/vi1s ./prd",
+     "TP(SC(AP(True) - if CL(NP(DT(the) NN(file)) VP(IF(exists))) .))"},
+    {"adjective and its complement without be", "Equivalent/adj to/pre -D/nouc ./prd",
+     "TP(SC(Equivalent PP(to NP(NN(-D))) .))"},
+    {"note in brackets after a command",
+     "resolve/it1|vt1p symlinks/noup as/co3|pre encountered/vt1c|pt1 (/prl default/nous )/prr",
+     "TP(SC(VB(VB(VB(TB(resolve) NP(NN(symlinks))) SB(as VS(TD(encountered)))) ( NP(NN(default)) "
+     ")) "
+     "-))"},
+    {"prepositional phrase after a comma ending a command",
+     "use/it1|vt1p|@nous the/ar2 notation/nous ,/cma except_for/pre TAB/namc|=nouc",
+     "TP(SC(VB(VB(TB(use) NP(DT(the) NN(notation))) , PP(except_for NP(NN(TAB)))) -))"},
+    {"adverb and participle before a bare object",
+     "warn/it1|vt1p about/pre|av1 improperly/av1 formatted/vt1c|pt1 lines/noup",
+     "TP(SC(VB(VB(TB(warn)) PP(about improperly TD(formatted) NN(lines))) -))"},
 };

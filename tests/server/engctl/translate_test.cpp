@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,21 @@ protected:
         EXPECT_EQ(int(texts.size()), n < 0 ? 0 : n);
         EXPECT_EQ(out[size_t(written)], '#') << "written past the bytes reported";
         return texts;
+    }
+    // A sentence whose plain translation, with the technical-term dictionary
+    // open, holds present and not absent.
+    struct Holds {
+        const char* english;
+        const char* present;
+        const char* absent;
+    };
+    static void expectHolds(std::initializer_list<Holds> rows) {
+        ASSERT_EQ(eng_use_terms(), 0);
+        for (const Holds& r : rows) {
+            std::string out = simple(ENG_KIND_PLAIN, r.english);
+            EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
+            EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
+        }
     }
 };
 
@@ -397,6 +413,34 @@ TEST_F(EngTranslate, TechnicalTermDictionaryWinsWhereOpened) {
         EXPECT_NE(withTerms.find(r.technical), std::string::npos) << withTerms;
         EXPECT_EQ(withTerms.find(r.general), std::string::npos) << withTerms;
         EXPECT_NE(without.find(r.general), std::string::npos) << without;
+    }
+}
+
+// A unit's translation depends on the unit and the settings alone: after
+// units that spell one of its words in another letter case, or that fill
+// the look-up caches, it is what it is with the caches empty.
+TEST_F(EngTranslate, AUnitTranslatesAfterOthersAsAlone) {
+    const struct {
+        std::vector<const char*> before;
+        const char* unit;
+    } rows[] = {
+        {{"Run COMMAND at the end of each tape."}, "The command can include arguments."},
+        {{"Use COMMAND."}, "The command can include arguments."},
+        {{"Read FILE."}, "The file can contain comments."},
+        {{"Print the NAME."}, "Set the name of the archive."},
+        {{"The command can include arguments."}, "Run COMMAND at the end of each tape."},
+        {{"ignore leading blanks", "use printf style floating-point FORMAT",
+          "Display version information and exit.", "Verify the archive after writing it."},
+         "Remove files from disk after adding them to the archive."},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        ASSERT_EQ(eng_clear_cache(), 0);
+        std::string alone = simple(ENG_KIND_PLAIN, r.unit);
+        ASSERT_EQ(eng_clear_cache(), 0);
+        for (const char* b : r.before)
+            simple(ENG_KIND_PLAIN, b);
+        EXPECT_EQ(simple(ENG_KIND_PLAIN, r.unit), alone) << r.before.front() << " / " << r.unit;
     }
 }
 
@@ -893,6 +937,56 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
         EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
     }
+}
+
+// The shapes of option descriptions: a subjectless singular present with its
+// condition, a value and its condition, an adjective and its complement
+// without be, a participle with its adverb before a bare object, and a
+// command joined to a clause by but (the command first, a predicate that is
+// no verb in Japanese without an imperative), what must be, what is done
+// instead of something else, and a note in brackets on the whole line.
+TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
+    expectHolds({
+        {"Returns TRUE if the operation succeeded.", "TRUEを返す", "もし"},
+        {"Prints the file if it exists.", "ファイルを表示する", "もし"},
+        {"TRUE if the file exists.", "ファイルが存在すれば、TRUE", "もし"},
+        {"True if file exists and is a symbolic link.", "シンボリックリンクならば", "もし"},
+        // A test's result is a truth value: 真, 偽.
+        {"True if the file exists.", "存在すれば、真", "本当"},
+        {"False if FILE is a directory.", "偽", "本当"},
+        {"True if FILE is empty.", "空ならば、真", "本当"},
+        {"True if he comes.", "本当", "真"},  // no word of software: everyday truth
+        {"Equivalent to -D.", "-Dと同等", "-Dに"},
+        {"Same as -r.", "-rと同じ", "として"},
+        {"He works as a teacher.", "先生として", "と同じ"},
+        {"warn about improperly formatted checksum lines",
+         "不適切にフォーマットされたチェックサム行について警告する", "約"},
+        {"Since you have just started Vim it will be in Normal mode.", "始めた", "始められた"},
+        {"Like -w, but an existing file is overwritten.", "-wと同様である、しかし既存のファイル",
+         "なさい"},
+        {"Open the door, but the window is closed.", "ドアを開けなさい、しかし窓", "かしかし"},
+        {"Hurry up, or you will miss the bus.", "急ぎなさい、さもないと", "しかし"},
+        // only before a clause of when: no complement to stress, and no
+        // infinitive to look into.
+        {"report only when files differ", "報告", "唯一"},
+        // must over be: a requirement in documentation, a judgement elsewhere.
+        {"when encoding, input length must be a multiple of 4", "4の倍数でなければならない",
+         "ちがいない"},
+        {"He must be tired.", "疲れているにちがいない", "なければ"},
+        // A gerund after instead of is what is not done.
+        {"Decompress the given executables instead of compressing them.", "圧縮する代わりに",
+         "ことの"},
+        {"He walked instead of taking the bus.", "バスに乗る代わりに", "ことの"},
+        // A note in brackets on a whole command or piece follows it, in its
+        // brackets and before the stop.
+        {"resolve symlinks as encountered (default)", "解決する（デフォルト）", "、（"},
+        {"Overwrite metadata of existing directories when extracting (default).",
+         "上書きする（デフォルト）。", "。（"},
+        {"maximum line width (default of 75 columns)", "最大線幅（", "デフォルト最大"},
+        // A prepositional phrase after a comma ending a command is the command's.
+        {"use ^ and M- notation, except for LFD and TAB", "LFDとTABを除いて、^とM-表記を使う",
+         "使う、"},
+    });
 }
 
 // The shapes of software messages and a few idioms, whole: each output is
