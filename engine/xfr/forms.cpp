@@ -313,23 +313,29 @@ void request(int n) {
 bool help_line();
 bool final_stop();
 
+// An adjective that does not conjugate and does not end as a verb does (同じ)
+// takes the copula, so that the polite style reaches it (-Dと同じです).
+void copula_for_adjective(TransferWord* w) {
+    if (!w || !w->equivText || w->conjType != 0 || !xfr_pos_is(w, "adj"))
+        return;
+    const std::string_view text(w->equivText);
+    const bool verbal = text.empty() || text.ends_with("た") || text.ends_with("る") ||
+                        text.ends_with("い") || text.ends_with("だ");
+    if (!verbal)
+        w->conjType = uint8_t(rec_conj_type_of_letter('U'));
+}
+
 // A sentence without a verb said by its adjective or predicate alone
 // (Equivalent to -D., Ready.): in the polite style, with its final stop, it
 // ends in です or ます (-Dと同等です, 準備ができています) as a sentence with its
-// verb does; a line without a stop stays plain. An adjective that does not
-// conjugate and does not end as a verb does (同じ) takes the copula
-// (-Dと同じです).
+// verb does; a line without a stop stays plain. The adjective may stand on
+// the unit itself or head the predicate of one (Same as -D.: an adjective with
+// its complement).
 bool verbless_sentence(int n) {
     TransferWord* w = xfr_word_at(n);
     if (!xfr_is(n, "12") || !xfr_is(xfr_at(n).parent, "z") || !w || !w->equivText || !final_stop())
         return false;
-    if (w->conjType == 0 && xfr_pos_is(w, "adj")) {
-        const std::string_view text(w->equivText);
-        const bool verbal = text.empty() || text.ends_with("た") || text.ends_with("る") ||
-                            text.ends_with("い") || text.ends_with("だ");
-        if (!verbal)
-            w->conjType = uint8_t(rec_conj_type_of_letter('U'));
-    }
+    copula_for_adjective(w);
     return w->conjType > 0;
 }
 
@@ -571,6 +577,9 @@ void category_flags(int n) {
             flags_clear_down(target, EQUIV_IMPERATIVE);
         if (pleaded || (polite && !xfr_partially_denied(n)))
             flags_push_down(target, EQUIV_POLITE);
+        if (polite && !pleaded && xfr_is(n, "V") && xfr_is(node.parent, "12") &&
+            xfr_is(xfr_at(node.parent).parent, "z") && final_stop())
+            copula_for_adjective(xfr_word_at(target));
     } else if (polite && (verb_piece(n) || verbless_sentence(n)))
         flags_push_down(n, EQUIV_POLITE);
 }
