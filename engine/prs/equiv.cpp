@@ -742,6 +742,8 @@ bool Chooser::technicalSentence() const {
             ++nouns;
         }
     }
+    eng_state().unitNouns = std::max(eng_state().unitNouns, nouns);
+    nouns += eng_state().noteNouns;
     // A bare verb opening the unit in a sense of software's documentation
     // (Print debugging information.) is a command that says what a program or
     // an option does wherever the unit is technical, by this parse's words or
@@ -891,7 +893,8 @@ int Chooser::run(int* score) {
     nameOf(&w_, name_);
     technicalCode_ = cname_code("TECHNICAL");
     if (p_.technical < 0) {
-        p_.technical = technicalCode_ > 0 && technicalSentence();
+        p_.technical =
+            technicalCode_ > 0 && (technicalSentence() || eng_state().technicalEnclosure);
         p_.command = technicalCode_ > 0 && command_;
         p_.opensWithVerb = openingBareVerb() != nullptr;
     }

@@ -92,6 +92,17 @@ struct EngineState {
     // judges the document or takes the user's choice): a sentence that opens
     // with a bare verb and has its final stop says what is done.
     bool technicalDocument = false;
+    // The unit is a note in brackets nested in a technical unit (maximum line
+    // width (default of 75 columns)): technical whatever its own words say.
+    // Set by the caller that translates the enclosing unit.
+    bool technicalEnclosure = false;
+    // Nouns in their technical senses that the unit's notes in brackets hold,
+    // set by the caller before the unit is analysed: the unit's judgement
+    // counts them with its own words (the line and its note are one text).
+    int noteNouns = 0;
+    // The most such nouns of its own words any parse of the last unit
+    // analysed counted; the caller reads it for the unit that encloses it.
+    int unitNouns = 0;
 };
 
 // The engine's state, and its reset to the start-up values (hooks removed).

@@ -158,6 +158,8 @@ int unit_create(int start, int length, int kind) {
     side.options = s.options;
     side.flagsWord = s.flagsWord;
     side.segment = -1;
+    side.technical = false;
+    side.nouns = 0;
     const int parent = innermost(start, length);
     if (parent < 0)
         return k;

@@ -15,6 +15,8 @@ struct UnitSide {  // what is kept beside each unit record
     uint32_t options;
     uint16_t flagsWord;
     int16_t segment;  // the segment the unit was made for, -1 none
+    bool technical;   // its last translation was of a technical unit
+    int8_t nouns;     // nouns in technical senses its own words hold
 };
 
 struct UnitState {

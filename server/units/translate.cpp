@@ -427,6 +427,75 @@ int unit_translate_nbest(SentenceResult* r, int maxAlternatives) {
     return n == 0 ? 1 : n;
 }
 
+namespace {
+
+// Whether the child is a note in brackets (not a quotation).
+bool is_note(int child) {
+    const UnitState& s = unit_state();
+    const int k = s.side[child].segment;
+    if (k < 0 || k >= s.segmentCount)
+        return false;
+    const uint16_t flags = s.segments[k].flags;
+    return (flags & SEG_BRACKET_LIKE) && flags != SEG_DOUBLE_QUOTED && flags != SEG_SINGLE_QUOTED;
+}
+
+// The unit's own translation, its children's already made: the number of
+// alternatives, or a status.
+int translate_own(int unit, int maxAlternatives) {
+    UnitState& s = unit_state();
+    leave_pools(unit);
+    if (s.usedWords >= UNIT_WORD_POOL || s.usedSpans >= UNIT_SPAN_POOL)
+        return ST_CAPACITY;
+    unit_install_hooks();
+    s.current = unit;
+    SentenceResult r = working_result(unit);
+    EngineState& e = eng_state();
+    e.noteNouns = 0;
+    for (int i = 0; i < s.units[unit].childCount; ++i)
+        if (const int c = s.side[unit].children[i]; is_note(c))
+            e.noteNouns += s.side[c].nouns;
+    // Transfer sets it from the parse; a unit without one is not technical.
+    e.technicalUnit = false;
+    e.unitNouns = 0;
+    const int n = unit_translate_nbest(&r, maxAlternatives);
+    e.noteNouns = 0;
+    s.side[unit].technical = e.technicalUnit;
+    s.side[unit].nouns = int8_t(std::min(e.unitNouns, 100));
+    s.altUnit = unit;
+    unit_select_alternative(&r, 0);
+    s.current = -1;
+    enter_pools(unit, r, 0);
+    return n;
+}
+
+// A note in brackets of a technical unit that was translated as everyday
+// text though it holds a noun with a technical sense: its words alone did
+// not show the line's subject (default of 75 columns in a help line), so it
+// is translated again as technical.
+bool note_needs_technical(int unit) {
+    const UnitState& s = unit_state();
+    if (!s.side[unit].technical || eng_state().technicalEnclosure)
+        return false;
+    for (int i = 0; i < s.units[unit].childCount; ++i)
+        if (const int c = s.side[unit].children[i];
+            !s.side[c].technical && s.side[c].nouns > 0 && is_note(c))
+            return true;
+    return false;
+}
+
+int translate_children(int unit, const char* text, InputSegment* segments, int count) {
+    UnitState& s = unit_state();
+    for (int i = 0; i < s.units[unit].childCount; ++i) {
+        const int st = unit_translate(s.side[unit].children[i], UNIT_CHILD_ALTERNATIVES, text,
+                                      segments, count);
+        if (st < 0)
+            return st;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int unit_translate(int unit, int maxAlternatives, const char* text, InputSegment* segments,
                    int count) {
     UnitState& s = unit_state();
@@ -435,24 +504,16 @@ int unit_translate(int unit, int maxAlternatives, const char* text, InputSegment
         return ST_BAD_ARG;
     s.segments = segments;
     s.segmentCount = segments ? count : 0;
-    for (int i = 0; i < u->childCount; ++i) {
-        const int st = unit_translate(s.side[unit].children[i], UNIT_CHILD_ALTERNATIVES, text,
-                                      segments, count);
-        if (st < 0)
-            return st;
-    }
-    leave_pools(unit);
-    if (s.usedWords >= UNIT_WORD_POOL || s.usedSpans >= UNIT_SPAN_POOL)
-        return ST_CAPACITY;
-    unit_install_hooks();
-    s.current = unit;
-    SentenceResult r = working_result(unit);
-    const int n = unit_translate_nbest(&r, maxAlternatives);
-    s.altUnit = unit;
-    unit_select_alternative(&r, 0);
-    s.current = -1;
-    enter_pools(unit, r, 0);
-    return n;
+    if (int st = translate_children(unit, text, segments, count); st < 0)
+        return st;
+    int n = translate_own(unit, maxAlternatives);
+    if (n < 0 || !note_needs_technical(unit))
+        return n;
+    // The notes again as technical, then the unit with their new words.
+    eng_state().technicalEnclosure = true;
+    const int st = translate_children(unit, text, segments, count);
+    eng_state().technicalEnclosure = false;
+    return st < 0 ? st : translate_own(unit, maxAlternatives);
 }
 
 int unit_set_tran(int index) {

@@ -982,7 +982,12 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"resolve symlinks as encountered (default)", "解決する（デフォルト）", "、（"},
         {"Overwrite metadata of existing directories when extracting (default).",
          "上書きする（デフォルト）。", "。（"},
-        {"maximum line width (default of 75 columns)", "最大線幅（", "デフォルト最大"},
+        {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
+        // The note takes the technical senses of its line, whose words and
+        // the note's together make it technical; an everyday line keeps its.
+        {"maximum line width (default of 75 columns)", "最大行幅", "柱"},
+        {"fold lines at the given width (default of 80 columns)", "80列", "柱"},
+        {"The temple (with its white columns) is old.", "白い柱", "列"},
         // A prepositional phrase after a comma ending a command is the command's.
         {"use ^ and M- notation, except for LFD and TAB", "LFDとTABを除いて、^とM-表記を使う",
          "使う、"},
