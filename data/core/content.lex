@@ -435,6 +435,7 @@ call
 (n,0)
 =@nous:::SPEECH,TOPICAL: {電話}
 =@nous:::VOICE: {呼び声}
+=@nous:::ACTION,TECHNICAL: {呼び出し}
 appear
 (v,0000)
 = ii1::::I{現れる}
@@ -1147,6 +1148,7 @@ value
 (n,0)
 = nous:::QUANTITY: {価値}
 = nous:::NUMERAL: {値}
+= nous:::NUMERAL,TECHNICAL: {値}
 # Word senses in real text: the value of a variable, a function or a number
 # is 値 (変数の値); the worth of a thing stays 価値.
 = nous:::NUMERAL: {値} [P(of)N<NUMERAL,NUMBER>]
@@ -3228,6 +3230,7 @@ property
 = nouc:::FUNDS: {財産}
 = nous:::PROPERTY: {性質}
 = nous:::PROPERTY: {特性}
+= nous:::INFORMATION,TECHNICAL: {プロパティ}
 select
 (v,0000)
 = it1::::B{選ぶ} [ON]{を}
@@ -10513,6 +10516,7 @@ core
 (n,0)
 = nous:::POSITION: {核心}
 = nous:::POSITION: {中心}
+= nous:::SOFTWARE,TECHNICAL: {コア}
 courage
 (n)
 = nouc:::CHARACTER,EXERTION,INFINITIVAL: {勇気}
@@ -10929,6 +10933,7 @@ boot
 (n,0)
 = nous:::FOOTWEAR: {ブーツ}
 = nous:::FOOTWEAR: {長靴}
+= nous:::ACTION,TECHNICAL: {起動}
 (v,0000)
 =@it1::::X{起動する} [ON]{を}
 =@ii1::::X{起動する}
@@ -12945,6 +12950,18 @@ Finally
 # Words of software documentation whose everyday sense comes first and whose
 # technical sense a technical unit chooses (a kernel of grain, of an operating
 # system; a stack of papers, of a program).
+architecture
+(n,0)
+= nous:::BUILDING: {建築}
+= nous:::SOFTWARE,TECHNICAL: {アーキテクチャ}
+implementation
+(n,0)
+= nous:::ACTION: {実施}
+= nous:::SOFTWARE,TECHNICAL: {実装}
+terminal
+(n,0)
+= nous:::FACILITY: {ターミナル}
+= nous:::TOOL,TECHNICAL: {端末}
 kernel
 (n,0)
 = nous:::IDEA: {核心}
