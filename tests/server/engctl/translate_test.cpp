@@ -982,7 +982,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"resolve symlinks as encountered (default)", "解決する（デフォルト）", "、（"},
         {"Overwrite metadata of existing directories when extracting (default).",
          "上書きする（デフォルト）。", "。（"},
-        {"maximum line width (default of 75 columns)", "最大線幅（", "デフォルト最大"},
+        {"maximum line width (default of 75 columns)", "最大行幅（", "デフォルト最大"},
         // A prepositional phrase after a comma ending a command is the command's.
         {"use ^ and M- notation, except for LFD and TAB", "LFDとTABを除いて、^とM-表記を使う",
          "使う、"},
