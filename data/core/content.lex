@@ -2880,6 +2880,7 @@ event
 (n,0)
 = nous:::EVENT: {出来事}
 = nous:::CEREMONY: {行事}
+= nous:::EVENT,TECHNICAL: {イベント}
 fine
 (a,00)
 = adj::::A{素晴らしい}
@@ -3763,6 +3764,7 @@ image
 = nous:::PICTURE: {像}
 = nous:::PICTURE: {画像}
 = nous:::IDEA: {イメージ}
+= nous:::PICTURE,TECHNICAL: {画像}
 immediately
 (adv)
 = av1:::: {すぐに}
