@@ -3847,6 +3847,7 @@ manager
 (n,0)
 = nous:::MERCHANT: {支配人}
 = nous:::MERCHANT: {経営者}
+= nous:::SOFTWARE,TECHNICAL: {マネージャ}
 pause
 (v,0000)
 = ii1::::X{一休みする}
@@ -5683,6 +5684,7 @@ agent
 (n,0)
 = nous:::OCCUPATION: {代理人}
 = nous:::OCCUPATION: {スパイ}
+= nous:::SOFTWARE,TECHNICAL: {エージェント}
 ahead
 (adv)
 = av1:::: {前方に}
