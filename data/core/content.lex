@@ -1318,6 +1318,7 @@ amount
 job
 (n,0)
 = nous:::JOB: {仕事}
+= nous:::JOB,TECHNICAL: {ジョブ}
 perhaps
 (adv)
 = av1:::: {たぶん}
@@ -2843,6 +2844,7 @@ expression
 (n,0)
 = nous:::WORD: {表現}
 = nous:::FEELING: {表情}
+= nous:::WORD,TECHNICAL: {式}
 extend
 (v,0000)
 = it1::::S{延ばす} [ON]{を}
@@ -4167,6 +4169,7 @@ argument
 = nous:::SPEECH,TOPICAL: {議論}
 = nous:::SPEECH,TOPICAL: {論争}
 = nous:::FIGHT: {口論}
+= nous:::INFORMATION,TECHNICAL: {引数}
 award
 (n,0)
 = nous:::THING: {賞}
