@@ -11636,6 +11636,7 @@ dump
 = it1:::TECHNICAL:X{ダンプする} [ON]{を}
 (n,0)
 =@nous:::GROUNDS: {ごみ捨て場}
+=@nous:::INFORMATION,TECHNICAL: {ダンプ}
 ease
 (n)
 = nouc:::CONDITION: {容易さ}
