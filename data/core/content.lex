@@ -435,6 +435,7 @@ call
 (n,0)
 =@nous:::SPEECH,TOPICAL: {電話}
 =@nous:::VOICE: {呼び声}
+=@nous:::ACTION,TECHNICAL: {呼び出し}
 appear
 (v,0000)
 = ii1::::I{現れる}
@@ -1147,6 +1148,7 @@ value
 (n,0)
 = nous:::QUANTITY: {価値}
 = nous:::NUMERAL: {値}
+= nous:::NUMERAL,TECHNICAL: {値}
 # Word senses in real text: the value of a variable, a function or a number
 # is 値 (変数の値); the worth of a thing stays 価値.
 = nous:::NUMERAL: {値} [P(of)N<NUMERAL,NUMBER>]
@@ -1316,6 +1318,7 @@ amount
 job
 (n,0)
 = nous:::JOB: {仕事}
+= nous:::JOB,TECHNICAL: {ジョブ}
 perhaps
 (adv)
 = av1:::: {たぶん}
@@ -2841,6 +2844,7 @@ expression
 (n,0)
 = nous:::WORD: {表現}
 = nous:::FEELING: {表情}
+= nous:::WORD,TECHNICAL: {式}
 extend
 (v,0000)
 = it1::::S{延ばす} [ON]{を}
@@ -2878,6 +2882,7 @@ event
 (n,0)
 = nous:::EVENT: {出来事}
 = nous:::CEREMONY: {行事}
+= nous:::EVENT,TECHNICAL: {イベント}
 fine
 (a,00)
 = adj::::A{素晴らしい}
@@ -3228,6 +3233,7 @@ property
 = nouc:::FUNDS: {財産}
 = nous:::PROPERTY: {性質}
 = nous:::PROPERTY: {特性}
+= nous:::INFORMATION,TECHNICAL: {プロパティ}
 select
 (v,0000)
 = it1::::B{選ぶ} [ON]{を}
@@ -3760,6 +3766,7 @@ image
 = nous:::PICTURE: {像}
 = nous:::PICTURE: {画像}
 = nous:::IDEA: {イメージ}
+= nous:::PICTURE,TECHNICAL: {画像}
 immediately
 (adv)
 = av1:::: {すぐに}
@@ -3842,6 +3849,7 @@ manager
 (n,0)
 = nous:::MERCHANT: {支配人}
 = nous:::MERCHANT: {経営者}
+= nous:::SOFTWARE,TECHNICAL: {マネージャ}
 pause
 (v,0000)
 = ii1::::X{一休みする}
@@ -4161,6 +4169,7 @@ argument
 = nous:::SPEECH,TOPICAL: {議論}
 = nous:::SPEECH,TOPICAL: {論争}
 = nous:::FIGHT: {口論}
+= nous:::INFORMATION,TECHNICAL: {引数}
 award
 (n,0)
 = nous:::THING: {賞}
@@ -5678,6 +5687,7 @@ agent
 (n,0)
 = nous:::OCCUPATION: {代理人}
 = nous:::OCCUPATION: {スパイ}
+= nous:::SOFTWARE,TECHNICAL: {エージェント}
 ahead
 (adv)
 = av1:::: {前方に}
@@ -10513,6 +10523,7 @@ core
 (n,0)
 = nous:::POSITION: {核心}
 = nous:::POSITION: {中心}
+= nous:::SOFTWARE,TECHNICAL: {コア}
 courage
 (n)
 = nouc:::CHARACTER,EXERTION,INFINITIVAL: {勇気}
@@ -10929,6 +10940,7 @@ boot
 (n,0)
 = nous:::FOOTWEAR: {ブーツ}
 = nous:::FOOTWEAR: {長靴}
+= nous:::ACTION,TECHNICAL: {起動}
 (v,0000)
 =@it1::::X{起動する} [ON]{を}
 =@ii1::::X{起動する}
@@ -11624,6 +11636,7 @@ dump
 = it1:::TECHNICAL:X{ダンプする} [ON]{を}
 (n,0)
 =@nous:::GROUNDS: {ごみ捨て場}
+=@nous:::INFORMATION,TECHNICAL: {ダンプ}
 ease
 (n)
 = nouc:::CONDITION: {容易さ}
@@ -12945,6 +12958,18 @@ Finally
 # Words of software documentation whose everyday sense comes first and whose
 # technical sense a technical unit chooses (a kernel of grain, of an operating
 # system; a stack of papers, of a program).
+architecture
+(n,0)
+= nous:::BUILDING: {建築}
+= nous:::SOFTWARE,TECHNICAL: {アーキテクチャ}
+implementation
+(n,0)
+= nous:::ACTION: {実施}
+= nous:::SOFTWARE,TECHNICAL: {実装}
+terminal
+(n,0)
+= nous:::FACILITY: {ターミナル}
+= nous:::TOOL,TECHNICAL: {端末}
 kernel
 (n,0)
 = nous:::IDEA: {核心}
