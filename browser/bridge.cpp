@@ -12,6 +12,7 @@
 #include "browser/cache_pages.h"
 #include "browser/items.h"
 #include "platform/fs/path.h"
+#include "platform/fs/safe_save.h"
 #include "platform/ipc/desktop.h"
 #include "platform/net/url.h"
 #include "platform/net/urlcache.h"
@@ -95,22 +96,7 @@ LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 bool write_file(const std::string& path, const std::string& bytes) {
     if (path.empty() || path[0] != '/' || path.find('\0') != std::string::npos)
         return false;
-    const std::string temp = path + ".part";
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    for (size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        ok = n > 0;
-        done += ok ? static_cast<size_t>(n) : 0;
-    }
-    ok = close(fd) == 0 && ok;
-    if (ok)
-        ok = rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        unlink(temp.c_str());
-    return ok;
+    return replace_file(path, bytes);
 }
 
 // Writes one piece of a file written in pieces: the first piece makes the
