@@ -255,6 +255,11 @@ protected:
     void OnTranslateKind(UINT id);
     void OnUpdateRunIdle(CCmdUI* ui);
     void OnUpdateTranslateStop(CCmdUI* ui);
+    // The progress, the run's sentence scrolled into view and marked, the
+    // caret hidden.
+    void ShowRunSentence(uint32_t sentence);
+    // Sends the sentence (its template first in jedesk) and shows it.
+    void SendRunSentence(uint32_t sentence, int multi);
     // The next sentence of the range, or the run's end after the last.
     void StepOn();
     // ejdesk: mends stray phrase starts of the sentence's source before it

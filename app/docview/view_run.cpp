@@ -200,6 +200,28 @@ void CMorvView::OnTranslateNext() {
         FinishRun(RunEnd::kCutShort);
         return;
     }
+    runSource_[0] = runTranslation_[0] = 0;
+    const SentenceInfo* entry = sentence_entry(pane, sentence);
+    if (runMode != RUN_WITH_KIND)
+        runKind = entry != nullptr ? static_cast<int16_t>(entry->type) : 0;
+    if ((pane->GetSentenceInfo(sentence) & SI_LOCK) != 0) {
+        ShowRunSentence(sentence);
+        ReportRunMessage(IDS_LOCKED, SEVERITY_QUESTION, multi);
+        StepOn();
+        return;
+    }
+    const int length = pane->GetSentenceText(sentence, runSource_, sizeof runSource_, 0, 0);
+    if (length <= 0 || only_blanks(runSource_)) {
+        ShowRunSentence(sentence);
+        pane->ClearSentenceSide(sentence, 1);
+        StepOn();
+        return;
+    }
+    SendRunSentence(sentence, multi);
+}
+
+void CMorvView::ShowRunSentence(uint32_t sentence) {
+    CMorvEdit* pane = pane_.get();
     ShowStatusMessage(IDS_PROGRESS, static_cast<long>(runCurrent),
                       static_cast<long>(runLast - runCurrent + 1));
     pane->ShowCaret(0);
@@ -207,41 +229,38 @@ void CMorvView::OnTranslateNext() {
     // the sentences translated before it stay in sight.
     pane->ScrollToPosition(sentence, 0, 0, 0);
     pane->SetCurrentMarker(sentence);
-    runSource_[0] = runTranslation_[0] = 0;
-    const SentenceInfo* entry = sentence_entry(pane, sentence);
-    if (runMode != RUN_WITH_KIND)
-        runKind = entry != nullptr ? static_cast<int16_t>(entry->type) : 0;
-    if ((pane->GetSentenceInfo(sentence) & SI_LOCK) != 0) {
-        ReportRunMessage(IDS_LOCKED, SEVERITY_QUESTION, multi);
-        StepOn();
-        return;
-    }
-    const int length = pane->GetSentenceText(sentence, runSource_, sizeof runSource_, 0, 0);
-    if (length <= 0 || only_blanks(runSource_)) {
-        pane->ClearSentenceSide(sentence, 1);
-        StepOn();
-        return;
-    }
-    long status = 0;
+}
+
+// The sentence goes to the server before the view scrolls to it and marks
+// it, so that the view's work is done while the server translates; a
+// message about the sentence still shows with the sentence in view.
+void CMorvView::SendRunSentence(uint32_t sentence, int multi) {
+    CMorvEdit* pane = pane_.get();
+    bool shown = false;
     if (english_source()) {
         RepairSourcePhrases(sentence);
     } else {
         pane->GetSentenceText(sentence, runTranslation_, sizeof runTranslation_, 1, 0);
-        status = server_->SetTemplate(runSource_, runTranslation_);
-        if (status < 0) {
+        if (const long status = server_->SetTemplate(runSource_, runTranslation_); status < 0) {
+            ShowRunSentence(sentence);
+            shown = true;
             MessageBeep(kBeep);
             report_status(status, IDS_TEMPLATE_FAILED, SEVERITY_WARNING, multi, runCurrent);
         }
     }
     runTranslation_[0] = 0;
     if (pane->GetPhraseSpans(sentence, runSpans_) < 0) {
+        if (!shown)
+            ShowRunSentence(sentence);
         ReportRunMessage(IDS_TOO_MANY_PHRASES, SEVERITY_WARNING, multi);
         StepOn();
         return;
     }
     long room = sizeof runTranslation_ - 1;
-    status = server_->TranslateSimple((runKind & 0xFFF) << 4, runSource_, &room, runTranslation_,
-                                      runSpans_, ID_TRANS_DONE);
+    const long status = server_->TranslateSimple((runKind & 0xFFF) << 4, runSource_, &room,
+                                                 runTranslation_, runSpans_, ID_TRANS_DONE);
+    if (!shown)
+        ShowRunSentence(sentence);
     if (status >= 0)
         return;
     pane->ClearSentenceSide(sentence, 1);

@@ -112,6 +112,41 @@ TEST_F(RunTest, CtrlTFromTheKeyboardTranslatesTheCaretsSentence) {
     EXPECT_EQ(Text(2, 0), "二。");
 }
 
+// While the server translates, the sentence on its way is in view, marked
+// and counted on the status bar, also after its template was refused.
+TEST_F(RunTest, TheSentenceTheServerTranslatesIsShownWhileItWaits) {
+    struct Case {
+        long templateStatus;
+        size_t boxes;
+    };
+    for (const Case& c : {Case{0, 0}, Case{-4711, 1}}) {
+        SCOPED_TRACE(c.templateStatus);
+        const size_t boxes = Boxes().size();
+        std::vector<std::pair<std::string, std::string>> sentences;
+        for (int i = 1; i <= 60; ++i)
+            sentences.emplace_back("s" + std::to_string(i) + ".", "");
+        Fill(sentences);
+        pane->SetCaretPos(50, 1, 0);
+        pane->ScrollToSentence(1);
+        Script([&](CFakeTrnSrv& f) {
+            f.holdCompletion = true;
+            f.statuses[TRN_SET_TEMPLATE] = c.templateStatus;
+        });
+        Command(ID_TRANS_ONE);
+        EXPECT_EQ(Sent().back(), "s50.");
+        EXPECT_EQ(pane->GetCurrentMarker(), 50u);
+        const EditLayout& layout = *pane->Layout();
+        EXPECT_LE(layout.RowSentence(1), 50u);
+        EXPECT_GE(layout.LastSentence(nullptr), 50u);
+        EXPECT_EQ(Boxes().size() - boxes, c.boxes);
+        EXPECT_EQ(Status(), Formatted(IDS_PROGRESS, 50, 1));
+        ASSERT_TRUE(fake.Complete());
+        Pump();
+        EXPECT_EQ(view->runMode, RUN_IDLE);
+        EXPECT_EQ(Text(50, 1), "[s50.]");
+    }
+}
+
 TEST_F(RunTest, ASelectionIsTheRangeAndOneSentenceReportsInBoxes) {
     Fill({{"一。", ""}, {"二。", ""}, {"三。", ""}});
     pane->SetSelection(2, 1, 0, 3, 1, 0, 2);
