@@ -649,7 +649,7 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         {"KD", "Use this configuration file rather than the default.", "使ってください。",
          "使います"},
         {"KT", "Treat all files as text.", "扱う。", "なさい"},
-        {"KT", "Suppress warnings.", "抑える。", "なさい"},
+        {"KT", "Suppress warnings.", "抑制する。", "なさい"},
         {"KDT", "Do not overwrite existing files.", "上書きしません。", "ください"},
         {"KT", "Run tar -x to extract the files.", "実行しなさい。", "実行する。"},
         // An infinitive that qualifies a noun is no purpose.
@@ -661,6 +661,46 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         {"KT", "Then restart the server.", "再起動しなさい。", "再起動する。"},
         {"KT", "Save the file.", "保存する。", "なさい"},
         {"KDT", "See the description of the -f option.", "参照してください。", "参照します"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        ASSERT_EQ(eng_set_mode(r.mode), 0);
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos)
+            << r.mode << " " << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos)
+            << r.mode << " " << r.english << ": " << out;
+    }
+    eng_set_mode("K");
+}
+
+// A technical document (mode letter T) gives a word its technical sense
+// without terms of the dictionary in the unit; cue words around the word
+// (data/features/cues.txt) speak for the everyday sense in any document and
+// for the technical one in a general document too.
+TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
+    const struct {
+        const char* mode;
+        const char* english;
+        const char* present;
+        const char* absent;
+    } rows[] = {
+        {"KT", "The value is too large.", "値は大き", "価値"},
+        {"KT", "Each column holds a number.", "各列", "柱"},
+        {"K", "Each column holds a number.", "柱", "列"},
+        {"KT", "An error occurred.", "エラー", "誤り"},
+        {"K", "An error occurred.", "誤り", "エラー"},
+        {"KT", "The port is open.", "ポート", "港"},
+        {"KT", "The value must be a power of 2.", "累乗", "力"},
+        {"KT", "Check the power supply.", "パワーサプライ", "累乗"},
+        // Everyday cues keep the everyday sense in a technical document.
+        {"KT", "The value of the house rose.", "家の価値", "家の値"},
+        {"KT", "He cut the string with a knife.", "ひも", "文字列"},
+        {"KT", "A log of oak burned in the fire.", "丸太", "ログ"},
+        {"KT", "The ship left the port.", "港", "ポート"},
+        // Technical cues choose the technical sense in a general document.
+        {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
+        {"K", "The string is empty.", "文字列", "ひも"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
