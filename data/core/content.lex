@@ -7948,7 +7948,7 @@ undergo
 # is the passive of use with its purpose.
 used
 (a)
-=@adj::::O{中古の}
+=%adj::::O{中古の}
 useful
 (a)
 = adj::::T{役に立つ}

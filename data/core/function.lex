@@ -382,7 +382,7 @@ can
 (aux)
 = aux:B:::I{できる}
 (n,0)
-=@nous:::CONTAINER: {缶}
+=-nous:::CONTAINER: {缶}
 could
 (aux)
 = auxc:B:::I{できる}

@@ -714,6 +714,39 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
     eng_set_mode("K");
 }
 
+// Word classes in software text: "used" after be, in an infinitive and in a
+// reduced relative is the passive of use, not the adjective of a used car;
+// "can" before a bare verb is the modal, not the noun.
+TEST_F(EngTranslate, ParticiplesAndModalsKeepTheirWordClass) {
+    const struct {
+        const char* mode;
+        const char* english;
+        const char* present;
+        const char* absent;
+    } rows[] = {
+        {"KT", "Editor to be used if VISUAL is not set.", "使われる", "中古"},
+        {"KT", "This option is also used for the prefix.", "使われ", "中古"},
+        {"KT", "This page may be used by others.", "使われる", "中古"},
+        {"K", "The files used by the program are listed.", "使われた", "中古"},
+        {"KT", "The command can be used to list them.", "使える", "缶"},
+        {"KT", "You can specify the file.", "指定できる", "缶"},
+        // The adjective and the noun where nothing else fits.
+        {"K", "He bought a used car.", "中古", "使"},
+        {"K", "He opened a can of beans.", "缶", "でき"},
+        {"K", "The can is empty.", "缶", "でき"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        ASSERT_EQ(eng_set_mode(r.mode), 0);
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos)
+            << r.mode << " " << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos)
+            << r.mode << " " << r.english << ": " << out;
+    }
+    eng_set_mode("K");
+}
+
 // Senses of documentation chosen by the class of an object the dictionary
 // names (a message issued, a compressed file restored) or by a technical
 // sentence (changes saved, a file removed), and compounds of the dictionary.
