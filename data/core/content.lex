@@ -6419,8 +6419,8 @@ anxiety
 application
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {申し込み}
-= nouc:::ACTION: {応用}
 = nous:::SOFTWARE,TECHNICAL: {アプリケーション}
+= nouc:::ACTION: {応用}
 assemble
 (v,0000)
 = it1::::I{組み立てる} [ON]{を}

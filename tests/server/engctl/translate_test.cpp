@@ -693,11 +693,14 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The port is open.", "ポート", "港"},
         {"KT", "The value must be a power of 2.", "累乗", "力"},
         {"KT", "Check the power supply.", "パワーサプライ", "累乗"},
+        {"KT", "Start the application.", "アプリケーション", "申し込み"},
+        {"K", "Start the application.", "申し込み", "アプリケーション"},
         // Everyday cues keep the everyday sense in a technical document.
         {"KT", "The value of the house rose.", "家の価値", "家の値"},
         {"KT", "He cut the string with a knife.", "ひも", "文字列"},
         {"KT", "A log of oak burned in the fire.", "丸太", "ログ"},
         {"KT", "The ship left the port.", "港", "ポート"},
+        {"KT", "His application for a visa was approved.", "申し込み", "アプリケーション"},
         // Technical cues choose the technical sense in a general document.
         {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
         {"K", "The string is empty.", "文字列", "ひも"},
