@@ -794,6 +794,7 @@ set
 = it1:::TECHNICAL:X{設定する} [ON]{を}
 (n,0)
 =@nous:::THING: {一組}
+=@nous:::THING,TECHNICAL: {セット}
 speak
 (v,9900,spoke,spoken)
 = ii1:::SKILL:S{話す}
@@ -1124,7 +1125,8 @@ exit
 = ii1::::X{終了する}
 = it1::::I{出る} [ON]{を}
 (n,0)
-= nous:::LOCATION: {出口}
+=@nous:::LOCATION: {出口}
+=@nous:::ACTION,TECHNICAL: {終了}
 discard
 (v,0000)
 = it1::::I{捨てる} [ON]{を}

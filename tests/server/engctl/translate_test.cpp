@@ -694,6 +694,9 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The value must be a power of 2.", "累乗", "力"},
         {"KT", "Check the power supply.", "パワーサプライ", "累乗"},
         {"KT", "Start the application.", "アプリケーション", "申し込み"},
+        {"KT", "If the merge was clean, the exit value is 0.", "終了値", "出口"},
+        {"KT", "If no arrangement is given, a default set is used.", "セット", "一組"},
+        {"K", "He bought a set of dishes.", "一組", "セット"},
         {"K", "Start the application.", "申し込み", "アプリケーション"},
         // Everyday cues keep the everyday sense in a technical document.
         {"KT", "The value of the house rose.", "家の価値", "家の値"},
@@ -701,6 +704,7 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "A log of oak burned in the fire.", "丸太", "ログ"},
         {"KT", "The ship left the port.", "港", "ポート"},
         {"KT", "His application for a visa was approved.", "申し込み", "アプリケーション"},
+        {"KT", "He walked to the exit.", "出口", "終了"},
         // Technical cues choose the technical sense in a general document.
         {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
         {"K", "The string is empty.", "文字列", "ひも"},
@@ -733,6 +737,8 @@ TEST_F(EngTranslate, ParticiplesAndModalsKeepTheirWordClass) {
         {"K", "The files used by the program are listed.", "使われた", "中古"},
         {"KT", "The command can be used to list them.", "使える", "缶"},
         {"KT", "You can specify the file.", "指定できる", "缶"},
+        // "exit" after "and" and a verb is the verb.
+        {"K", "Display some help and exit.", "終了", "出口"},
         // The adjective and the noun where nothing else fits.
         {"K", "He bought a used car.", "中古", "使"},
         {"K", "He opened a can of beans.", "缶", "でき"},
