@@ -696,6 +696,13 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "Start the application.", "アプリケーション", "申し込み"},
         {"KT", "If the merge was clean, the exit value is 0.", "終了値", "出口"},
         {"KT", "If no arrangement is given, a default set is used.", "セット", "一組"},
+        // must over be: a requirement in a technical document, a judgement
+        // in a general one.
+        {"KT", "The value must be an integer.", "整数でなければならない", "ちがいない"},
+        {"K", "The value must be an integer.", "ちがいない", "なければ"},
+        {"KT", "He must be tired.", "ちがいない", "なければ"},
+        {"KT", "The files must have the extension .xml.", "持たなければならない", "ちがいない"},
+        {"KT", "The archive must have been damaged.", "ちがいない", "なければ"},
         {"K", "He bought a set of dishes.", "一組", "セット"},
         {"K", "Start the application.", "申し込み", "アプリケーション"},
         // Everyday cues keep the everyday sense in a technical document.
