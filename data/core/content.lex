@@ -161,6 +161,7 @@ show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
+= it2:::TECHNICAL:X{表示する} [QN]{に}[ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE,WORD,THING>]{を}
 = it1:::TECHNICAL:X{表示する} [ON]{を}
 (n,0)
@@ -3233,6 +3234,7 @@ policy
 property
 (n,0)
 = nouc:::FUNDS: {財産}
+= nouc:::INFORMATION,TECHNICAL: {プロパティ}
 = nous:::PROPERTY: {性質}
 = nous:::PROPERTY: {特性}
 = nous:::INFORMATION,TECHNICAL: {プロパティ}
@@ -4964,6 +4966,7 @@ mount
 = it1:::TECHNICAL:X{マウントする} [ON]{を}
 (n,0)
 =@nous:::LAND: {山}
+=@nous:::ACTION,TECHNICAL: {マウント}
 occupy
 (v,0000)
 = it1::::I{占める} [ON]{を}

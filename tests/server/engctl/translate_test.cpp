@@ -704,6 +704,9 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The files must have the extension .xml.", "持たなければならない", "ちがいない"},
         {"KT", "The archive must have been damaged.", "ちがいない", "なければ"},
         {"K", "He bought a set of dishes.", "一組", "セット"},
+        {"KT", "The number of mounts is shown.", "マウントの数は表示され", "山"},
+        {"KT", "Each property has a value.", "各プロパティ", "財産"},
+        {"KT", "The tool prints out the font pattern.", "出力する", "印刷"},
         {"K", "Start the application.", "申し込み", "アプリケーション"},
         // Everyday cues keep the everyday sense in a technical document.
         {"KT", "The value of the house rose.", "家の価値", "家の値"},
@@ -712,6 +715,9 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The ship left the port.", "港", "ポート"},
         {"KT", "His application for a visa was approved.", "申し込み", "アプリケーション"},
         {"KT", "He walked to the exit.", "出口", "終了"},
+        {"KT", "The property was sold.", "財産", "プロパティ"},
+        {"KT", "He showed me the photos.", "見せた", "表示"},
+        {"KT", "They reached the top of the mount.", "山", "マウント"},
         // Technical cues choose the technical sense in a general document.
         {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
         {"K", "The string is empty.", "文字列", "ひも"},
