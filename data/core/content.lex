@@ -5189,6 +5189,7 @@ facility
 (n,0)
 = nous:::FACILITY: {施設}
 = nous:::FIXTURE: {設備}
+= nous:::SOFTWARE,TECHNICAL: {機能}
 flag
 (n,0)
 = nous:::SIGN: {旗}
@@ -8561,6 +8562,7 @@ universal
 values
 (n,9,values)
 = nous:::BELIEF: {価値観}
+= nous:::NUMERAL,TECHNICAL: {値}
 velocity
 (n,0)
 = nous:::RATIO: {速度}

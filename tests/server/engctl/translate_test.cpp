@@ -707,6 +707,8 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The number of mounts is shown.", "マウントの数は表示され", "山"},
         {"KT", "Each property has a value.", "各プロパティ", "財産"},
         {"KT", "The tool prints out the font pattern.", "出力する", "印刷"},
+        {"KT", "Larger values will improve compression speed.", "大きい値", "価値観"},
+        {"KT", "This facility was designed for a traditional environment.", "機能", "施設"},
         {"K", "Start the application.", "申し込み", "アプリケーション"},
         // Everyday cues keep the everyday sense in a technical document.
         {"KT", "The value of the house rose.", "家の価値", "家の値"},
@@ -718,6 +720,7 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The property was sold.", "財産", "プロパティ"},
         {"KT", "He showed me the photos.", "見せた", "表示"},
         {"KT", "They reached the top of the mount.", "山", "マウント"},
+        {"KT", "The hospital has a new sports facility.", "施設", "機能"},
         // Technical cues choose the technical sense in a general document.
         {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
         {"K", "The string is empty.", "文字列", "ひも"},
