@@ -55,6 +55,25 @@ protected:
             EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
         }
     }
+    // The same in the mode each row names (K general, T technical, D polite).
+    struct HoldsIn {
+        const char* mode;
+        const char* english;
+        const char* present;
+        const char* absent;
+    };
+    static void expectHoldsIn(std::initializer_list<HoldsIn> rows) {
+        ASSERT_EQ(eng_use_terms(), 0);
+        for (const HoldsIn& r : rows) {
+            ASSERT_EQ(eng_set_mode(r.mode), 0);
+            std::string out = simple(ENG_KIND_PLAIN, r.english);
+            EXPECT_NE(out.find(r.present), std::string::npos)
+                << r.mode << " " << r.english << ": " << out;
+            EXPECT_EQ(out.find(r.absent), std::string::npos)
+                << r.mode << " " << r.english << ": " << out;
+        }
+        eng_set_mode("K");
+    }
 };
 
 TEST_F(EngTranslate, RequestKinds) {
@@ -602,12 +621,7 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
 // asks in either style, and an everyday command in the polite style asks too.
 // A sentence without a verb ends in the polite copula with its stop.
 TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
-    const struct {
-        const char* mode;
-        const char* english;
-        const char* present;
-        const char* absent;
-    } rows[] = {
+    expectHoldsIn({
         {"K", "copy the file to the directory", "ファイルをコピーする", "ください"},
         {"KD", "copy the file to the directory", "ファイルをコピーします", "ください"},
         {"KD", "do not follow symbolic links", "たどりません", "ください"},
@@ -661,17 +675,7 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         {"KT", "Then restart the server.", "再起動しなさい。", "再起動する。"},
         {"KT", "Save the file.", "保存する。", "なさい"},
         {"KDT", "See the description of the -f option.", "参照してください。", "参照します"},
-    };
-    ASSERT_EQ(eng_use_terms(), 0);
-    for (const auto& r : rows) {
-        ASSERT_EQ(eng_set_mode(r.mode), 0);
-        std::string out = simple(ENG_KIND_PLAIN, r.english);
-        EXPECT_NE(out.find(r.present), std::string::npos)
-            << r.mode << " " << r.english << ": " << out;
-        EXPECT_EQ(out.find(r.absent), std::string::npos)
-            << r.mode << " " << r.english << ": " << out;
-    }
-    eng_set_mode("K");
+    });
 }
 
 // A technical document (mode letter T) gives a word its technical sense
@@ -679,12 +683,7 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
 // (data/features/cues.txt) speak for the everyday sense in any document and
 // for the technical one in a general document too.
 TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
-    const struct {
-        const char* mode;
-        const char* english;
-        const char* present;
-        const char* absent;
-    } rows[] = {
+    expectHoldsIn({
         {"KT", "The value is too large.", "値は大き", "価値"},
         {"KT", "Each column holds a number.", "各列", "柱"},
         {"K", "Each column holds a number.", "柱", "列"},
@@ -694,8 +693,15 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The value must be a power of 2.", "累乗", "力"},
         {"KT", "Check the power supply.", "パワーサプライ", "累乗"},
         {"KT", "Start the application.", "アプリケーション", "申し込み"},
+        {"K", "Start the application.", "申し込み", "アプリケーション"},
         {"KT", "If the merge was clean, the exit value is 0.", "終了値", "出口"},
         {"KT", "If no arrangement is given, a default set is used.", "セット", "一組"},
+        {"K", "He bought a set of dishes.", "一組", "セット"},
+        {"KT", "The number of mounts is shown.", "マウントの数は表示され", "山"},
+        {"KT", "Each property has a value.", "各プロパティ", "財産"},
+        {"KT", "The tool prints out the font pattern.", "出力する", "印刷"},
+        {"KT", "Larger values will improve compression speed.", "大きい値", "価値観"},
+        {"KT", "This facility was designed for a traditional environment.", "機能", "施設"},
         // must over be: a requirement in a technical document, a judgement
         // in a general one.
         {"KT", "The value must be an integer.", "整数でなければならない", "ちがいない"},
@@ -703,13 +709,6 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "He must be tired.", "ちがいない", "なければ"},
         {"KT", "The files must have the extension .xml.", "持たなければならない", "ちがいない"},
         {"KT", "The archive must have been damaged.", "ちがいない", "なければ"},
-        {"K", "He bought a set of dishes.", "一組", "セット"},
-        {"KT", "The number of mounts is shown.", "マウントの数は表示され", "山"},
-        {"KT", "Each property has a value.", "各プロパティ", "財産"},
-        {"KT", "The tool prints out the font pattern.", "出力する", "印刷"},
-        {"KT", "Larger values will improve compression speed.", "大きい値", "価値観"},
-        {"KT", "This facility was designed for a traditional environment.", "機能", "施設"},
-        {"K", "Start the application.", "申し込み", "アプリケーション"},
         // Everyday cues keep the everyday sense in a technical document.
         {"KT", "The value of the house rose.", "家の価値", "家の値"},
         {"KT", "He cut the string with a knife.", "ひも", "文字列"},
@@ -724,29 +723,14 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         // Technical cues choose the technical sense in a general document.
         {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
         {"K", "The string is empty.", "文字列", "ひも"},
-    };
-    ASSERT_EQ(eng_use_terms(), 0);
-    for (const auto& r : rows) {
-        ASSERT_EQ(eng_set_mode(r.mode), 0);
-        std::string out = simple(ENG_KIND_PLAIN, r.english);
-        EXPECT_NE(out.find(r.present), std::string::npos)
-            << r.mode << " " << r.english << ": " << out;
-        EXPECT_EQ(out.find(r.absent), std::string::npos)
-            << r.mode << " " << r.english << ": " << out;
-    }
-    eng_set_mode("K");
+    });
 }
 
 // Word classes in software text: "used" after be, in an infinitive and in a
 // reduced relative is the passive of use, not the adjective of a used car;
 // "can" before a bare verb is the modal, not the noun.
 TEST_F(EngTranslate, ParticiplesAndModalsKeepTheirWordClass) {
-    const struct {
-        const char* mode;
-        const char* english;
-        const char* present;
-        const char* absent;
-    } rows[] = {
+    expectHoldsIn({
         {"KT", "Editor to be used if VISUAL is not set.", "使われる", "中古"},
         {"KT", "This option is also used for the prefix.", "使われ", "中古"},
         {"KT", "This page may be used by others.", "使われる", "中古"},
@@ -759,17 +743,7 @@ TEST_F(EngTranslate, ParticiplesAndModalsKeepTheirWordClass) {
         {"K", "He bought a used car.", "中古", "使"},
         {"K", "He opened a can of beans.", "缶", "でき"},
         {"K", "The can is empty.", "缶", "でき"},
-    };
-    ASSERT_EQ(eng_use_terms(), 0);
-    for (const auto& r : rows) {
-        ASSERT_EQ(eng_set_mode(r.mode), 0);
-        std::string out = simple(ENG_KIND_PLAIN, r.english);
-        EXPECT_NE(out.find(r.present), std::string::npos)
-            << r.mode << " " << r.english << ": " << out;
-        EXPECT_EQ(out.find(r.absent), std::string::npos)
-            << r.mode << " " << r.english << ": " << out;
-    }
-    eng_set_mode("K");
+    });
 }
 
 // Senses of documentation chosen by the class of an object the dictionary
