@@ -1119,6 +1119,7 @@ action
 (n,0)
 = nous:::ACTION: {行動}
 = nous:::ACTION: {活動}
+= nous:::ACTION,TECHNICAL: {アクション}
 # Leaving: a person leaves a place (部屋を出る); without a place, what
 # exits is a program or a command (終了する).
 exit
@@ -2241,6 +2242,7 @@ test
 (n,0)
 = nous:::EXAM: {試験}
 = nous:::EXAM: {テスト}
+= nous:::EXAM,TECHNICAL: {テスト}
 (v,0000)
 =@it1::::S{試す} [ON]{を}
 =@it1::::X{検査する} [ON]{を}
@@ -8307,6 +8309,7 @@ conflict
 (n,0)
 = nous:::WAR: {紛争}
 = nous:::EVENT: {対立}
+= nous:::EVENT,TECHNICAL: {競合}
 (v,0000)
 =@ii1::::X{対立する}
 confusion
@@ -9169,6 +9172,7 @@ root
 (n,0)
 = nous:::PLANT: {根}
 = nous:::IDEA: {根源}
+= nous:::IDEA,TECHNICAL: {ルート}
 sacrifice
 (n,0)
 = nous:::ACTION: {犠牲}

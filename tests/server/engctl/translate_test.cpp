@@ -702,6 +702,10 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The tool prints out the font pattern.", "出力する", "印刷"},
         {"KT", "Larger values will improve compression speed.", "大きい値", "価値観"},
         {"KT", "This facility was designed for a traditional environment.", "機能", "施設"},
+        {"KT", "Do not run the program as root.", "ルートとして", "根"},
+        {"KT", "The test fails if the file is missing.", "テスト", "試験"},
+        {"KT", "Resolve the conflicts before you commit.", "競合", "紛争"},
+        {"KT", "All actions are displayed.", "アクション", "行動"},
         // must over be: a requirement in a technical document, a judgement
         // in a general one.
         {"KT", "The value must be an integer.", "整数でなければならない", "ちがいない"},
@@ -720,6 +724,10 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "He showed me the photos.", "見せた", "表示"},
         {"KT", "They reached the top of the mount.", "山", "マウント"},
         {"KT", "The hospital has a new sports facility.", "施設", "機能"},
+        {"KT", "The root of the plant is long.", "根", "ルート"},
+        {"KT", "He passed the driving test.", "試験", "テスト"},
+        {"KT", "The conflict between the two countries ended.", "紛争", "競合"},
+        {"KT", "The police took action.", "行動", "アクション"},
         // Technical cues choose the technical sense in a general document.
         {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
         {"K", "The string is empty.", "文字列", "ひも"},
