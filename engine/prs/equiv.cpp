@@ -183,6 +183,7 @@ private:
     bool opensWithValueCondition() const;
     bool technicalSense(const Entries& e, const SenseRecord& sense) const;
     bool technicalNoun(const Entries& e) const;
+    bool judgingSense(const Entries& e, int i) const;
     bool hasFeature(const Entries& e, int i, int code) const;
     PrsCue cue() const;
 
@@ -195,6 +196,7 @@ private:
     bool slotPassive_ = false;
     uint32_t entryFlags_ = 0;
     int technicalCode_ = 0;         // the feature TECHNICAL; 0 when the tables lack it
+    int everydayCode_ = 0;          // the feature EVERYDAY; 0 when the tables lack it
     bool technical_ = false;        // words of the unit came from a user dictionary
     bool preferTechnical_ = false;  // technical senses win: a technical unit or document
     mutable bool command_ = false;  // technical as a command of a technical verb
@@ -756,7 +758,7 @@ bool Chooser::technicalSentence() const {
     if (verb) {
         const Entries e = entriesOf(verb);
         for (int i = 0; i < e.count && !command_; ++i)
-            command_ = technicalSense(e, e.entry(i));
+            command_ = judgingSense(e, i);
     }
     // A command without a final stop is a help line (copy directories
     // recursively): what a program or an option does, technical beside a
@@ -847,9 +849,15 @@ bool Chooser::technicalNoun(const Entries& e) const {
     if (!e.reading || e.count == 0 || std::strncmp(e.entry(0).pos, "nou", 3) != 0)
         return false;
     for (int i = 0; i < e.count; ++i)
-        if (technicalSense(e, e.entry(i)))
+        if (judgingSense(e, i))
             return true;
     return false;
+}
+
+// A technical sense that counts in judging the unit: not one of a word that
+// everyday text writes often (EVERYDAY: an action, a set, a test).
+bool Chooser::judgingSense(const Entries& e, int i) const {
+    return technicalSense(e, e.entry(i)) && !hasFeature(e, i, everydayCode_);
 }
 
 bool Chooser::technicalSense(const Entries& e, const SenseRecord& sense) const {
@@ -915,6 +923,7 @@ int Chooser::run(int* score) {
         return 0;
     nameOf(&w_, name_);
     technicalCode_ = cname_code("TECHNICAL");
+    everydayCode_ = cname_code("EVERYDAY");
     if (p_.technical < 0) {
         p_.technical =
             technicalCode_ > 0 && (technicalSentence() || eng_state().technicalEnclosure);
