@@ -728,6 +728,12 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "He passed the driving test.", "試験", "テスト"},
         {"KT", "The conflict between the two countries ended.", "紛争", "競合"},
         {"KT", "The police took action.", "行動", "アクション"},
+        // Technical senses of words everyday text writes often do not make
+        // a general line technical by themselves.
+        {"K", "retouch the roots", "根", "ルート"},
+        {"K", "Take a test", "試験", "テスト"},
+        {"K", "coordinate his actions with that of his colleagues", "行動", "アクション"},
+        {"K", "show the value of the option", "値を表示", "価値"},
         // Technical cues choose the technical sense in a general document.
         {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
         {"K", "The string is empty.", "文字列", "ひも"},
