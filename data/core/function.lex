@@ -406,7 +406,7 @@ will
 (aux)
 = aux:::: {}
 (n,0)
-=$nous:::DESIRE: {意志}
+=?nous:::DESIRE: {意志}
 would
 (aux)
 = aux:S::: {だろう}

@@ -751,12 +751,15 @@ TEST_F(EngTranslate, ParticiplesAndModalsKeepTheirWordClass) {
         {"K", "The files used by the program are listed.", "使われた", "中古"},
         {"KT", "The command can be used to list them.", "使える", "缶"},
         {"KT", "You can specify the file.", "指定できる", "缶"},
+        {"KT", "After a successful call, subsequent reads from this range will return zeroes.",
+         "返す", "意志"},
         // "exit" after "and" and a verb is the verb.
         {"K", "Display some help and exit.", "終了", "出口"},
         // The adjective and the noun where nothing else fits.
         {"K", "He bought a used car.", "中古", "使"},
         {"K", "He opened a can of beans.", "缶", "でき"},
         {"K", "The can is empty.", "缶", "でき"},
+        {"K", "It is against my will.", "意志", "だろう"},
     });
 }
 
