@@ -161,6 +161,7 @@ show
 (v,0900,shown)
 = it2::::I{見せる} [QN]{に}[ON]{を}
 = it2::::S{示す} [QN]{に}[ON]{を}
+= it2:::TECHNICAL,EVERYDAY:X{表示する} [QN]{に}[ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON<INFORMATION,DOCUMENT,SOFTWARE,MESSAGE,WORD,THING>]{を}
 = it1:::TECHNICAL:X{表示する} [ON]{を}
 (n,0)
@@ -794,6 +795,7 @@ set
 = it1:::TECHNICAL:X{設定する} [ON]{を}
 (n,0)
 =@nous:::THING: {一組}
+=@nous:::THING,TECHNICAL,EVERYDAY: {セット}
 speak
 (v,9900,spoke,spoken)
 = ii1:::SKILL:S{話す}
@@ -1117,6 +1119,7 @@ action
 (n,0)
 = nous:::ACTION: {行動}
 = nous:::ACTION: {活動}
+= nous:::ACTION,TECHNICAL,EVERYDAY: {アクション}
 # Leaving: a person leaves a place (部屋を出る); without a place, what
 # exits is a program or a command (終了する).
 exit
@@ -1124,7 +1127,8 @@ exit
 = ii1::::X{終了する}
 = it1::::I{出る} [ON]{を}
 (n,0)
-= nous:::LOCATION: {出口}
+=@nous:::LOCATION: {出口}
+=@nous:::ACTION,TECHNICAL,EVERYDAY: {終了}
 discard
 (v,0000)
 = it1::::I{捨てる} [ON]{を}
@@ -2238,6 +2242,7 @@ test
 (n,0)
 = nous:::EXAM: {試験}
 = nous:::EXAM: {テスト}
+= nous:::EXAM,TECHNICAL,EVERYDAY: {テスト}
 (v,0000)
 =@it1::::S{試す} [ON]{を}
 =@it1::::X{検査する} [ON]{を}
@@ -3231,6 +3236,7 @@ policy
 property
 (n,0)
 = nouc:::FUNDS: {財産}
+= nouc:::INFORMATION,TECHNICAL,EVERYDAY: {プロパティ}
 = nous:::PROPERTY: {性質}
 = nous:::PROPERTY: {特性}
 = nous:::INFORMATION,TECHNICAL: {プロパティ}
@@ -4962,6 +4968,7 @@ mount
 = it1:::TECHNICAL:X{マウントする} [ON]{を}
 (n,0)
 =@nous:::LAND: {山}
+=@nous:::ACTION,TECHNICAL: {マウント}
 occupy
 (v,0000)
 = it1::::I{占める} [ON]{を}
@@ -5184,6 +5191,7 @@ facility
 (n,0)
 = nous:::FACILITY: {施設}
 = nous:::FIXTURE: {設備}
+= nous:::SOFTWARE,TECHNICAL,EVERYDAY: {機能}
 flag
 (n,0)
 = nous:::SIGN: {旗}
@@ -6419,8 +6427,8 @@ anxiety
 application
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {申し込み}
+= nous:::SOFTWARE,TECHNICAL,EVERYDAY: {アプリケーション}
 = nouc:::ACTION: {応用}
-= nous:::SOFTWARE,TECHNICAL: {アプリケーション}
 assemble
 (v,0000)
 = it1::::I{組み立てる} [ON]{を}
@@ -7948,7 +7956,7 @@ undergo
 # is the passive of use with its purpose.
 used
 (a)
-=@adj::::O{中古の}
+=%adj::::O{中古の}
 useful
 (a)
 = adj::::T{役に立つ}
@@ -8301,6 +8309,7 @@ conflict
 (n,0)
 = nous:::WAR: {紛争}
 = nous:::EVENT: {対立}
+= nous:::EVENT,TECHNICAL,EVERYDAY: {競合}
 (v,0000)
 =@ii1::::X{対立する}
 confusion
@@ -8556,6 +8565,7 @@ universal
 values
 (n,9,values)
 = nous:::BELIEF: {価値観}
+= nous:::NUMERAL,TECHNICAL,EVERYDAY: {値}
 velocity
 (n,0)
 = nous:::RATIO: {速度}
@@ -9162,6 +9172,7 @@ root
 (n,0)
 = nous:::PLANT: {根}
 = nous:::IDEA: {根源}
+= nous:::IDEA,TECHNICAL,EVERYDAY: {ルート}
 sacrifice
 (n,0)
 = nous:::ACTION: {犠牲}

@@ -382,7 +382,7 @@ can
 (aux)
 = aux:B:::I{できる}
 (n,0)
-=@nous:::CONTAINER: {缶}
+=-nous:::CONTAINER: {缶}
 could
 (aux)
 = auxc:B:::I{できる}
@@ -406,7 +406,7 @@ will
 (aux)
 = aux:::: {}
 (n,0)
-=$nous:::DESIRE: {意志}
+=?nous:::DESIRE: {意志}
 would
 (aux)
 = aux:S::: {だろう}

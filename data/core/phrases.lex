@@ -451,6 +451,7 @@ back up
 print out
 (v,9999,printed out,printed out,prints out,printing out)
 = it1::::X{印刷する} [ON]{を}
+= it1:::TECHNICAL,EVERYDAY:X{出力する} [ON]{を}
 look over
 (v,9999,looked over,looked over,looks over,looking over)
 = it1::::S{見直す} [ON]{を}

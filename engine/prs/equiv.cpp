@@ -10,6 +10,7 @@
 #include "dict/pos/pos.h"
 #include "dict/records/record.h"
 #include "dict/records/recstore.h"
+#include "engine/prs/cues.h"
 #include "engine/sem/sem.h"
 #include "engine/stages/services.h"
 #include "platform/bytes.h"
@@ -23,6 +24,7 @@ constexpr int kSlotMax = 256;
 constexpr int kNone = -1;
 constexpr int kTechnicalWords = 2;  // compounds of a user dictionary that make a unit technical
 constexpr int kTechnicalBonus = 3;  // what a technical sense gains in a technical sentence
+constexpr int kCueWords = 256;      // the unit's words the cue table is asked about
 
 // Template categories with a fixed meaning here.
 constexpr int kConjunct = 50, kFlagPassing = 34, kWrapper = 36, kFiniteGroup = 16;
@@ -181,7 +183,9 @@ private:
     bool opensWithValueCondition() const;
     bool technicalSense(const Entries& e, const SenseRecord& sense) const;
     bool technicalNoun(const Entries& e) const;
+    bool judgingSense(const Entries& e, int i) const;
     bool hasFeature(const Entries& e, int i, int code) const;
+    PrsCue cue() const;
 
     PrsParse& p_;
     ParseWord& w_;
@@ -192,7 +196,9 @@ private:
     bool slotPassive_ = false;
     uint32_t entryFlags_ = 0;
     int technicalCode_ = 0;         // the feature TECHNICAL; 0 when the tables lack it
+    int everydayCode_ = 0;          // the feature EVERYDAY; 0 when the tables lack it
     bool technical_ = false;        // words of the unit came from a user dictionary
+    bool preferTechnical_ = false;  // technical senses win: a technical unit or document
     mutable bool command_ = false;  // technical as a command of a technical verb
     Filler fillers_[kFillerMax];
     int fillerCount_ = 0;
@@ -481,7 +487,7 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
     // takes there, the technical one, or by the noun's own counted form (two
     // hosts: 2台のホスト, not 2人 of the everyday host).
     bool technicalCount = false;
-    if (technical_ && std::strncmp(name_, "num", 3) == 0)
+    if (preferTechnical_ && std::strncmp(name_, "num", 3) == 0)
         for (int i = 0; i < std::min(e.count, 32); ++i)
             technicalCount =
                 technicalCount || ((fw->candidates >> i & 1) && technicalSense(e, e.entry(i)));
@@ -491,7 +497,7 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
         if (!(fw->candidates >> i & 1))
             continue;
         SenseRecord sense = e.entry(i);
-        if (!technical_ && technicalSense(e, sense))
+        if (!preferTechnical_ && technicalSense(e, sense))
             continue;
         if (technicalCount && !technicalSense(e, sense) && !hasFeature(e, i, unit))
             continue;
@@ -506,7 +512,7 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
         }
         // The slot does not narrow a technical sentence's word away from its
         // technical sense, which its own choice preferred (10 lines: 10行).
-        if (technical_ && technicalSense(e, sense))
+        if (preferTechnical_ && technicalSense(e, sense))
             *accepted |= 1u << i;
     }
     return best;
@@ -680,7 +686,7 @@ int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
     // A sense of software's documentation wins in a technical sentence over
     // an unrestricted first sense, and elsewhere only where nothing else fits.
     if (technicalSense(own_, e))
-        score += technical_ ? -kTechnicalBonus : 48;
+        score += preferTechnical_ ? -kTechnicalBonus : 48;
 
     for (int k = 0; k < fillerCount_; ++k)
         fillers_[k].used = false;
@@ -752,7 +758,7 @@ bool Chooser::technicalSentence() const {
     if (verb) {
         const Entries e = entriesOf(verb);
         for (int i = 0; i < e.count && !command_; ++i)
-            command_ = technicalSense(e, e.entry(i));
+            command_ = judgingSense(e, i);
     }
     // A command without a final stop is a help line (copy directories
     // recursively): what a program or an option does, technical beside a
@@ -843,9 +849,15 @@ bool Chooser::technicalNoun(const Entries& e) const {
     if (!e.reading || e.count == 0 || std::strncmp(e.entry(0).pos, "nou", 3) != 0)
         return false;
     for (int i = 0; i < e.count; ++i)
-        if (technicalSense(e, e.entry(i)))
+        if (judgingSense(e, i))
             return true;
     return false;
+}
+
+// A technical sense that counts in judging the unit: not one of a word that
+// everyday text writes often (EVERYDAY: an action, a set, a test).
+bool Chooser::judgingSense(const Entries& e, int i) const {
+    return technicalSense(e, e.entry(i)) && !hasFeature(e, i, everydayCode_);
 }
 
 bool Chooser::technicalSense(const Entries& e, const SenseRecord& sense) const {
@@ -863,6 +875,25 @@ bool Chooser::hasFeature(const Entries& e, int i, int code) const {
         if (e.value(sense.firstFeature + k) == code)
             return true;
     return false;
+}
+
+// The side the unit's words speak for the word on, by the cue table.
+PrsCue Chooser::cue() const {
+    const ReadingEntry& own = *own_.reading;
+    const char* head = own.record ? reinterpret_cast<const char*>(own.record + own.headOffset) : "";
+    if (!prs_has_cues(head))
+        return PRS_CUE_NONE;
+    const char* heads[kCueWords];
+    int count = 0;
+    for (int i = 0; i < p_.wordCount && count < kCueWords; ++i) {
+        const ParseWord& w = p_.words[i];
+        if (&w == &w_ || w.reading == PARSE_NO_INDEX || w.reading >= READING_MAX)
+            continue;
+        const ReadingEntry& r = p_.readings[w.reading];
+        if (r.record)
+            heads[count++] = reinterpret_cast<const char*>(r.record + r.headOffset);
+    }
+    return prs_cue(head, heads, count);
 }
 
 int Chooser::makeArguments(int winner) {
@@ -892,6 +923,7 @@ int Chooser::run(int* score) {
         return 0;
     nameOf(&w_, name_);
     technicalCode_ = cname_code("TECHNICAL");
+    everydayCode_ = cname_code("EVERYDAY");
     if (p_.technical < 0) {
         p_.technical =
             technicalCode_ > 0 && (technicalSentence() || eng_state().technicalEnclosure);
@@ -899,6 +931,10 @@ int Chooser::run(int* score) {
         p_.opensWithVerb = openingBareVerb() != nullptr;
     }
     technical_ = p_.technical == 1;
+    // Cue words around the word decide before the unit and the document do.
+    const PrsCue around = cue();
+    preferTechnical_ = around == PRS_CUE_TECHNICAL ||
+                       (around == PRS_CUE_NONE && (technical_ || eng_state().technicalDocument));
     if (!collect())
         return PRS_FILLERS_FULL;
     restricted_ = w_.candidates != (own_.count >= 32 ? ~0u : (1u << own_.count) - 1);
@@ -912,8 +948,9 @@ int Chooser::run(int* score) {
         int s = scoreEntry(i, best, &requiredLeft);
         if (i < 32 && (requiredLeft || s > start))
             w_.candidates &= ~(1u << i);
-        plain = std::min(
-            plain, technical_ && technicalSense(own_, own_.entry(i)) ? s + kTechnicalBonus : s);
+        plain = std::min(plain, preferTechnical_ && technicalSense(own_, own_.entry(i))
+                                    ? s + kTechnicalBonus
+                                    : s);
         if (s < best) {
             best = s;
             winner = i;

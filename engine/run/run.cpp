@@ -7,6 +7,7 @@
 #include "dict/records/recstore.h"
 #include "engine/gen/subst.h"
 #include "engine/gen/walk.h"
+#include "engine/prs/cues.h"
 #include "engine/prs/prs.h"
 #include "engine/stages/records.h"
 #include "engine/tag/tag.h"
@@ -55,6 +56,7 @@ int eng_load(const char* dataDir) {
     }
     gen_init_subst((dir + "chdb.tbl").c_str());
     tok_init_loans((dir + "loans.txt").c_str());
+    prs_load_cues((dir + "cues.txt").c_str());
     dic_init_caches();
     g_engine.ready = true;
     return 0;
@@ -71,6 +73,7 @@ void eng_unload() {
         prs_free();
         gen_free_subst();
         tok_free_loans();
+        prs_free_cues();
         dic_free_caches();
     }
     g_engine = Loaded{};

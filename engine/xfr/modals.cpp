@@ -260,9 +260,11 @@ void xfr_modal_reading(int x, int v) {
     // ければならない); over be or a progressive it always judges.
     // So does must over a perfect, a judgement of what has happened (鍵をなくし
     // たにちがいない).
-    // In software's documentation must over be says what a thing is required
-    // to be (入力長は4の倍数でなければならない), not how likely it is.
-    bool required = eng_state().technicalUnit && is_be(v) && !perfect(v) && !speaker && !hearer &&
+    // In software's documentation (a technical unit or document) must over be
+    // or a state says what a thing is required to be or have
+    // (入力長は4の倍数でなければならない), not how likely it is.
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    bool required = documentation && (is_be(v) || stative) && !perfect(v) && !speaker && !hearer &&
                     !(s && xfr_word_is_kind(s, {sem_codes().human, cname_code("ORGANIZATION")}));
     bool judged = (is_be(v) && !required) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) ||
                   (stative && !hearer && !required) || perfect(v);

@@ -55,6 +55,25 @@ protected:
             EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
         }
     }
+    // The same in the mode each row names (K general, T technical, D polite).
+    struct HoldsIn {
+        const char* mode;
+        const char* english;
+        const char* present;
+        const char* absent;
+    };
+    static void expectHoldsIn(std::initializer_list<HoldsIn> rows) {
+        ASSERT_EQ(eng_use_terms(), 0);
+        for (const HoldsIn& r : rows) {
+            ASSERT_EQ(eng_set_mode(r.mode), 0);
+            std::string out = simple(ENG_KIND_PLAIN, r.english);
+            EXPECT_NE(out.find(r.present), std::string::npos)
+                << r.mode << " " << r.english << ": " << out;
+            EXPECT_EQ(out.find(r.absent), std::string::npos)
+                << r.mode << " " << r.english << ": " << out;
+        }
+        eng_set_mode("K");
+    }
 };
 
 TEST_F(EngTranslate, RequestKinds) {
@@ -602,12 +621,7 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
 // asks in either style, and an everyday command in the polite style asks too.
 // A sentence without a verb ends in the polite copula with its stop.
 TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
-    const struct {
-        const char* mode;
-        const char* english;
-        const char* present;
-        const char* absent;
-    } rows[] = {
+    expectHoldsIn({
         {"K", "copy the file to the directory", "ファイルをコピーする", "ください"},
         {"KD", "copy the file to the directory", "ファイルをコピーします", "ください"},
         {"KD", "do not follow symbolic links", "たどりません", "ください"},
@@ -649,7 +663,7 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         {"KD", "Use this configuration file rather than the default.", "使ってください。",
          "使います"},
         {"KT", "Treat all files as text.", "扱う。", "なさい"},
-        {"KT", "Suppress warnings.", "抑える。", "なさい"},
+        {"KT", "Suppress warnings.", "抑制する。", "なさい"},
         {"KDT", "Do not overwrite existing files.", "上書きしません。", "ください"},
         {"KT", "Run tar -x to extract the files.", "実行しなさい。", "実行する。"},
         // An infinitive that qualifies a noun is no purpose.
@@ -661,17 +675,92 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         {"KT", "Then restart the server.", "再起動しなさい。", "再起動する。"},
         {"KT", "Save the file.", "保存する。", "なさい"},
         {"KDT", "See the description of the -f option.", "参照してください。", "参照します"},
-    };
-    ASSERT_EQ(eng_use_terms(), 0);
-    for (const auto& r : rows) {
-        ASSERT_EQ(eng_set_mode(r.mode), 0);
-        std::string out = simple(ENG_KIND_PLAIN, r.english);
-        EXPECT_NE(out.find(r.present), std::string::npos)
-            << r.mode << " " << r.english << ": " << out;
-        EXPECT_EQ(out.find(r.absent), std::string::npos)
-            << r.mode << " " << r.english << ": " << out;
-    }
-    eng_set_mode("K");
+    });
+}
+
+// A technical document (mode letter T) gives a word its technical sense
+// without terms of the dictionary in the unit; cue words around the word
+// (data/features/cues.txt) speak for the everyday sense in any document and
+// for the technical one in a general document too.
+TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
+    expectHoldsIn({
+        {"KT", "The value is too large.", "値は大き", "価値"},
+        {"KT", "Each column holds a number.", "各列", "柱"},
+        {"K", "Each column holds a number.", "柱", "列"},
+        {"KT", "An error occurred.", "エラー", "誤り"},
+        {"K", "An error occurred.", "誤り", "エラー"},
+        {"KT", "The port is open.", "ポート", "港"},
+        {"KT", "The value must be a power of 2.", "累乗", "力"},
+        {"KT", "Check the power supply.", "パワーサプライ", "累乗"},
+        {"KT", "Start the application.", "アプリケーション", "申し込み"},
+        {"K", "Start the application.", "申し込み", "アプリケーション"},
+        {"KT", "If the merge was clean, the exit value is 0.", "終了値", "出口"},
+        {"KT", "If no arrangement is given, a default set is used.", "セット", "一組"},
+        {"K", "He bought a set of dishes.", "一組", "セット"},
+        {"KT", "The number of mounts is shown.", "マウントの数は表示され", "山"},
+        {"KT", "Each property has a value.", "各プロパティ", "財産"},
+        {"KT", "The tool prints out the font pattern.", "出力する", "印刷"},
+        {"KT", "Larger values will improve compression speed.", "大きい値", "価値観"},
+        {"KT", "This facility was designed for a traditional environment.", "機能", "施設"},
+        {"KT", "Do not run the program as root.", "ルートとして", "根"},
+        {"KT", "The test fails if the file is missing.", "テスト", "試験"},
+        {"KT", "Resolve the conflicts before you commit.", "競合", "紛争"},
+        {"KT", "All actions are displayed.", "アクション", "行動"},
+        // must over be: a requirement in a technical document, a judgement
+        // in a general one.
+        {"KT", "The value must be an integer.", "整数でなければならない", "ちがいない"},
+        {"K", "The value must be an integer.", "ちがいない", "なければ"},
+        {"KT", "He must be tired.", "ちがいない", "なければ"},
+        {"KT", "The files must have the extension .xml.", "持たなければならない", "ちがいない"},
+        {"KT", "The archive must have been damaged.", "ちがいない", "なければ"},
+        // Everyday cues keep the everyday sense in a technical document.
+        {"KT", "The value of the house rose.", "家の価値", "家の値"},
+        {"KT", "He cut the string with a knife.", "ひも", "文字列"},
+        {"KT", "A log of oak burned in the fire.", "丸太", "ログ"},
+        {"KT", "The ship left the port.", "港", "ポート"},
+        {"KT", "His application for a visa was approved.", "申し込み", "アプリケーション"},
+        {"KT", "He walked to the exit.", "出口", "終了"},
+        {"KT", "The property was sold.", "財産", "プロパティ"},
+        {"KT", "He showed me the photos.", "見せた", "表示"},
+        {"KT", "They reached the top of the mount.", "山", "マウント"},
+        {"KT", "The hospital has a new sports facility.", "施設", "機能"},
+        {"KT", "The root of the plant is long.", "根", "ルート"},
+        {"KT", "He passed the driving test.", "試験", "テスト"},
+        {"KT", "The conflict between the two countries ended.", "紛争", "競合"},
+        {"KT", "The police took action.", "行動", "アクション"},
+        // Technical senses of words everyday text writes often do not make
+        // a general line technical by themselves.
+        {"K", "retouch the roots", "根", "ルート"},
+        {"K", "Take a test", "試験", "テスト"},
+        {"K", "coordinate his actions with that of his colleagues", "行動", "アクション"},
+        {"K", "show the value of the option", "値を表示", "価値"},
+        // Technical cues choose the technical sense in a general document.
+        {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
+        {"K", "The string is empty.", "文字列", "ひも"},
+    });
+}
+
+// Word classes in software text: "used" after be, in an infinitive and in a
+// reduced relative is the passive of use, not the adjective of a used car;
+// "can" before a bare verb is the modal, not the noun.
+TEST_F(EngTranslate, ParticiplesAndModalsKeepTheirWordClass) {
+    expectHoldsIn({
+        {"KT", "Editor to be used if VISUAL is not set.", "使われる", "中古"},
+        {"KT", "This option is also used for the prefix.", "使われ", "中古"},
+        {"KT", "This page may be used by others.", "使われる", "中古"},
+        {"K", "The files used by the program are listed.", "使われた", "中古"},
+        {"KT", "The command can be used to list them.", "使える", "缶"},
+        {"KT", "You can specify the file.", "指定できる", "缶"},
+        {"KT", "After a successful call, subsequent reads from this range will return zeroes.",
+         "返す", "意志"},
+        // "exit" after "and" and a verb is the verb.
+        {"K", "Display some help and exit.", "終了", "出口"},
+        // The adjective and the noun where nothing else fits.
+        {"K", "He bought a used car.", "中古", "使"},
+        {"K", "He opened a can of beans.", "缶", "でき"},
+        {"K", "The can is empty.", "缶", "でき"},
+        {"K", "It is against my will.", "意志", "だろう"},
+    });
 }
 
 // Senses of documentation chosen by the class of an object the dictionary
