@@ -166,7 +166,10 @@ int ParseCompletion::misreadings() const {
 // demonstrative's (did that yesterday). After a verb the conjunction is far
 // the more usual, so that the clause is read as the verb's object even where
 // the case frames fit the pronoun better; where no clause follows, every tree
-// has the pronoun or the determiner, and the cost changes nothing.
+// has the pronoun or the determiner, and the cost changes nothing. An
+// indirect object that is the pronoun reading of a demonstrative right before
+// a noun costs the same: the word is the noun's determiner (show this help
+// message: このヘルプメッセージを, not これに), as after a preposition.
 int ParseCompletion::complementizerObjects() const {
     const int conjunction = pos_code("co9"), determiner = pos_code("ar3");
     const int pronoun = pos_code("pn1s") & 0xFF0, name = pos_code("nams") & 0xFF0;
@@ -183,23 +186,27 @@ int ParseCompletion::complementizerObjects() const {
         // A preposition takes no clause: there the word before a noun is
         // the demonstrative determiner (on that reading, of that policy).
         bool afterPreposition = category(node.parent) == 10;
-        bool complementizer = false, clauseAfter = false;
+        bool indirect = node.category == 23;
+        bool complementizer = false, clauseAfter = false, determinerToo = false, nounAfter = false;
         int next = -1;
         for (int i = 0; i < s.tokenCount; ++i) {
             const TokenRecord& k = s.tokens[i];
             int code = k.code >> 4;
-            if (k.start == t->start && k.length == t->length)
+            if (k.start == t->start && k.length == t->length) {
                 complementizer =
                     complementizer || code == (afterPreposition ? determiner : conjunction);
+                determinerToo = determinerToo || code == determiner;
+            }
             if (k.start < t->start + t->length || (next >= 0 && k.start != next))
                 continue;
             next = k.start;
             int family = code & 0xFF0;
+            nounAfter = nounAfter || code >> 9 == 4;
             clauseAfter = clauseAfter || prs_is_any_of(code >> 9, {2, 5}) || family == pronoun ||
                           family == name ||
                           (code >> 9 == 4 && ((code & 7) == 2 || afterPreposition));
         }
-        count += complementizer && clauseAfter;
+        count += (complementizer && clauseAfter) || (indirect && determinerToo && nounAfter);
     }
     return count;
 }

@@ -2888,6 +2888,12 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
         // After a preposition the word before a noun is the determiner.
         {"History has shown the folly of that policy.", 0, "その政策"},
         {"The results of this study are clear.", 0, "この研究の"},
+        // So is a demonstrative right before a noun after a verb of two
+        // objects; with no noun after it, it is the indirect object.
+        {"Show this page.", 0, "このページを"},
+        {"Show these files.", 0, "これらのファイルを"},
+        {"She gave that boy a present.", 0, "その少年に贈り物を"},
+        {"Give this a try.", 0, "これに"},
         // A that-clause in the subjunctive: the base verb after its subject.
         {"I requested that she type the letter.", 0, "彼女が手紙をタイプすることを"},
     };
