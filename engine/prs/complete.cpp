@@ -141,7 +141,9 @@ uint32_t ParseCompletion::codeFlags(const ParseWord& w) const {
 // "that" read as an object and a bare verb: indicates you are in ...: "are"
 // is no base form), and a relative clause on a personal or demonstrative
 // pronoun (learned that [which] the help helps: the pronoun that, he, it
-// take none; those and everything do).
+// take none; those and everything do), and an adjective with its infinitive
+// before the noun it modifies (it is possible to specify several device
+// arguments: English puts such a phrase after the noun or in the predicate).
 int ParseCompletion::misreadings() const {
     const int pronoun = cname_code("NO_GENITIVE");
     int count = 0;
@@ -151,6 +153,7 @@ int ParseCompletion::misreadings() const {
             int code = prs_work().readings[words_[node.word].reading].token->code >> 4;
             count += (code >> 9) == 0 && prs_is_any_of(code & 7, {1, 2, 5});
         }
+        count += node.category == 30 && (child(n, 6) != PARSE_NONE || child(n, 10) != PARSE_NONE);
         int p = node.parent;
         if (node.category == 32 && !node.hasWord && p != PARSE_NONE && nodes_[p].hasWord)
             count += hasFeature(nodes_[p].word, pronoun);

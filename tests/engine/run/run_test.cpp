@@ -2318,6 +2318,23 @@ TEST_F(RunUnit, ModifiersInsideANounPhrase) {
     expect_parts(parts);
 }
 
+// An adjective with its infinitive or its prepositional complement does not
+// stand before a noun in English: the noun after it belongs to the
+// complement, and the adjective is the predicate. A bare adjective before a
+// noun keeps modifying it.
+TEST_F(RunUnit, AnAdjectiveWithItsComplementIsNoModifier) {
+    const Case parts[] = {
+        {"It is possible to specify multiple device arguments on the command line.", 0,
+         "指定するのは可能である。"},
+        {"It is not possible to set the domain name with this command.", 0, "のは可能でない。"},
+        {"Do not use the algorithm for security related purposes.", 0, "安全関係のある目的に"},
+        {"Display the information in a machine readable format.", 0, "マシン可読なフォーマットで"},
+        {"He gave a possible answer.", 0, "可能な答え"},
+        {"This book is easy to read.", 0, "読みやすい"},
+    };
+    expect_parts(parts);
+}
+
 // Infinitives and wh-clauses of real text. A to-infinitive that opens a
 // clause is what the clause is for (ために), whatever the main verb; one
 // before a command is what the command is for (には). how to V is a way.
