@@ -2335,6 +2335,21 @@ TEST_F(RunUnit, AnAdjectiveWithItsComplementIsNoModifier) {
     expect_parts(parts);
 }
 
+// A relative pronoun needs an object to stand for: after a passive or a
+// copula there is none, so a that-clause after a word that is both a verb
+// and a noun is the verb's clause, not a relative clause on the noun. A
+// progressive or a modal keeps its object relative.
+TEST_F(RunUnit, ThatAfterAVerbThatIsAlsoANoun) {
+    const Case parts[] = {
+        {"Note that the option is ignored.", 0, "無視されていること"},
+        {"Note that this command is not idempotent.", 0, "こと"},
+        {"This is the work that she is doing.", 0, "彼女がしている仕事"},
+        {"The book that he was reading is on the table.", 0, "彼が読んでいた本"},
+        {"Anything that I can do will help.", 0, "私ができること"},
+    };
+    expect_parts(parts);
+}
+
 // Infinitives and wh-clauses of real text. A to-infinitive that opens a
 // clause is what the clause is for (ために), whatever the main verb; one
 // before a command is what the command is for (には). how to V is a way.
