@@ -26,6 +26,7 @@ constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause
 constexpr int kVerbAfterInfinitiveCost = 3;    // a verb joined beside an infinitive's governor
 constexpr int kOfApartCost = 5;                // an of-phrase not on the quantifier before it
 constexpr int kNounAfterToCost = 15;           // to + a noun that is a verb before its object
+constexpr int kNounEndingAfterToCost = 25;     // a noun's to + a verb-noun ending its phrase
 constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
 constexpr int kParticipleComplementCost = 5;   // be with a participle, joined to a past
 
@@ -43,12 +44,12 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
-    score_ +=
-        misreadings() * kMisreadingCost + complementizerObjects() * kComplementizerObjectCost +
-        phrasesAfterClauses() * kPhraseAfterClauseCost +
-        verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() * kNounAfterToCost +
-        ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
-        participlesBesidePassives() * kParticipleComplementCost;
+    score_ += misreadings() * kMisreadingCost +
+              complementizerObjects() * kComplementizerObjectCost +
+              phrasesAfterClauses() * kPhraseAfterClauseCost +
+              verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
+              ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
+              participlesBesidePassives() * kParticipleComplementCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -284,8 +285,21 @@ int ParseCompletion::verbsAfterInfinitives() const {
 // files): there the word is an infinitive with its object or its joined verb,
 // whose trees cost more than to + noun with the rest read as a clause of its
 // own. Where nothing of the kind follows (go to work, put it to use), the
-// noun is not priced.
+// noun is not priced. In a phrase with no verb group above it, where it ends
+// the phrase (before a preposition, the final stop or the end), such a word
+// is what is to be done with the noun, an infinitive (list of files to
+// process, the name of the object to show: 処理するファイル), costed more: the
+// case frames fit a noun better. Under a verb it may be the verb's purpose
+// (make a copy of the file to practice) and is not priced, nor in the
+// pieces of a unit no phrase spanned, whose verb is in another piece.
+// Returns the cost.
 int ParseCompletion::nounsAfterTo() const {
+    const auto underVerb = [&](int n) {
+        for (; n != PARSE_NONE; n = nodes_[n].parent)
+            if (prs_is_any_of(nodes_[n].category, {16, 17, 18}))
+                return true;
+        return false;
+    };
     const PrsSearch& s = prs_search();
     // The names of the readings that start at a byte offset.
     const auto startsWith = [&](int start, auto test) {
@@ -315,7 +329,9 @@ int ParseCompletion::nounsAfterTo() const {
         return name[0] == 'a' && name[1] == 'r' && name[2] != '3';
     };
     const auto conjunction = [](const char* name) { return std::strcmp(name, "cco") == 0; };
-    int count = 0;
+    const auto punctuation = [](const char* name) { return std::strcmp(name, "prd") == 0; };
+    const auto preposition = [](const char* name) { return std::strcmp(name, "pre") == 0; };
+    int cost = 0;
     for (int n = 0; n < nodeCount_; ++n) {
         const ParseNode& node = nodes_[n];
         int p = node.parent;
@@ -332,10 +348,15 @@ int ParseCompletion::nounsAfterTo() const {
         if (!startsWith(t->start, base))
             continue;
         int after = next(t->start + t->length);
-        count += startsWith(after, article) ||
-                 (startsWith(after, conjunction) && startsWith(next(endOf(after)), base));
+        bool ends =
+            after == 0xFFFF || startsWith(after, punctuation) || startsWith(after, preposition);
+        if (startsWith(after, article) ||
+            (startsWith(after, conjunction) && startsWith(next(endOf(after)), base)))
+            cost += kNounAfterToCost;
+        else if (ends && !prs_forest().fallback && !underVerb(p))
+            cost += kNounEndingAfterToCost;
     }
-    return count;
+    return cost;
 }
 
 // Of-phrases that come right after a word that is also a determiner (each,

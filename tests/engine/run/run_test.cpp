@@ -2350,6 +2350,19 @@ TEST_F(RunUnit, ThatAfterAVerbThatIsAlsoANoun) {
     expect_parts(parts);
 }
 
+// to and a word that is both a noun and a verb, ending a phrase with no verb
+// above it, says what is to be done with the noun before it; under a verb, or
+// before a word that is no verb, to keeps its prepositional reading.
+TEST_F(RunUnit, AnInfinitiveEndingANounPhrase) {
+    const Case parts[] = {
+        {"list of files to process", 0, "処理するファイルのリスト"},
+        {"the format to use", 0, "使うフォーマット"},
+        {"Put it to use.", 0, "使用に"},
+        {"The key to success is practice.", 0, "成功への鍵"},
+    };
+    expect_parts(parts);
+}
+
 // Infinitives and wh-clauses of real text. A to-infinitive that opens a
 // clause is what the clause is for (ために), whatever the main verb; one
 // before a command is what the command is for (には). how to V is a way.
