@@ -1,8 +1,10 @@
 // Parse completion: the working tree as a parse record with its readings
 // loaded, reshaped, with roles, rule word flags and flags, the equivalents
 // chosen per word, and the scored record offered to the results.
+#include <strings.h>
 #include <algorithm>
 #include <bit>
+
 #include <cstring>
 
 #include "dict/entry/layout.h"
@@ -144,7 +146,8 @@ uint32_t ParseCompletion::codeFlags(const ParseWord& w) const {
 // pronoun (learned that [which] the help helps: the pronoun that, he, it
 // take none; those and everything do), and an adjective with its infinitive
 // before the noun it modifies (it is possible to specify several device
-// arguments: English puts such a phrase after the noun or in the predicate).
+// arguments: English puts such a phrase after the noun or in the predicate),
+// and a value joined after a sentence with an adverb other than otherwise.
 int ParseCompletion::misreadings() const {
     const int pronoun = cname_code("NO_GENITIVE");
     int count = 0;
@@ -155,11 +158,32 @@ int ParseCompletion::misreadings() const {
             count += (code >> 9) == 0 && prs_is_any_of(code & 7, {1, 2, 5});
         }
         count += node.category == 30 && (child(n, 6) != PARSE_NONE || child(n, 10) != PARSE_NONE);
+        count += alternativeValue(n) && !alternativeValue(n, "otherwise");
         int p = node.parent;
         if (node.category == 32 && !node.hasWord && p != PARSE_NONE && nodes_[p].hasWord)
             count += hasFeature(nodes_[p].word, pronoun);
     }
     return count;
+}
+
+// Whether node n is a value joined after a sentence with the adverb that
+// says when it holds (TRUE if the string is empty, FALSE otherwise): a
+// conjunct clause of its own word under a main clause, with an adverb under
+// it; with adverb, only where the adverb is that word.
+bool ParseCompletion::alternativeValue(int n, const char* adverb) const {
+    constexpr int kMain = 1, kConjunctClause = 2, kAdverb = 11;
+    int d = child(n, kAdverb);
+    if (nodes_[n].category != kConjunctClause || !nodes_[n].hasWord ||
+        category(nodes_[n].parent) != kMain || d == PARSE_NONE)
+        return false;
+    if (!adverb)
+        return true;
+    const ParseWord& w = words_[nodes_[d].word];
+    if (!nodes_[d].hasWord || w.reading == PARSE_NO_INDEX)
+        return false;
+    const ReadingEntry& r = prs_work().readings[w.reading];
+    return r.record &&
+           strcasecmp(reinterpret_cast<const char*>(r.record + r.headOffset), adverb) == 0;
 }
 
 // Objects and indirect objects that are the pronoun reading of a word that

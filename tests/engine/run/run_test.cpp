@@ -2363,6 +2363,16 @@ TEST_F(RunUnit, AnInfinitiveEndingANounPhrase) {
     expect_parts(parts);
 }
 
+// A value joined after a sentence with otherwise holds where the sentence
+// does not: it follows the sentence with さもなければ, in English order.
+TEST_F(RunUnit, AValueAndItsAlternative) {
+    const Case parts[] = {
+        {"TRUE if the string is empty, FALSE otherwise.", 0, "空ならばTRUE、さもなければFALSE。"},
+        {"Returns 0 on success, 1 otherwise.", 0, "を返す、さもなければ1。"},
+    };
+    expect_parts(parts);
+}
+
 // Infinitives and wh-clauses of real text. A to-infinitive that opens a
 // clause is what the clause is for (ために), whatever the main verb; one
 // before a command is what the command is for (には). how to V is a way.
