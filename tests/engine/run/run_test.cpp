@@ -2342,7 +2342,8 @@ TEST_F(RunUnit, AnAdjectiveWithItsComplementIsNoModifier) {
 TEST_F(RunUnit, ThatAfterAVerbThatIsAlsoANoun) {
     const Case parts[] = {
         {"Note that the option is ignored.", 0, "無視されていること"},
-        {"Note that this command is not idempotent.", 0, "こと"},
+        {"Note that this command is not idempotent.", 0, "ことに注意"},
+        {"Note the following points.", 0, "次の点に注意"},
         {"This is the work that she is doing.", 0, "彼女がしている仕事"},
         {"The book that he was reading is on the table.", 0, "彼が読んでいた本"},
         {"Anything that I can do will help.", 0, "私ができること"},
