@@ -27,6 +27,7 @@ constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
 constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause before
 constexpr int kVerbAfterInfinitiveCost = 3;    // a verb joined beside an infinitive's governor
 constexpr int kOfApartCost = 5;                // an of-phrase not on the quantifier before it
+constexpr int kPronounAfterIndirectCost = 10;  // them as the object after a noun's indirect object
 constexpr int kNounAfterToCost = 15;           // to + a noun that is a verb before its object
 constexpr int kNounEndingAfterToCost = 25;     // a noun's to + a verb-noun ending its phrase
 constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
@@ -48,6 +49,7 @@ int ParseCompletion::run() {
             words_[i].flags |= codeFlags(words_[i]);
     score_ += misreadings() * kMisreadingCost +
               complementizerObjects() * kComplementizerObjectCost +
+              pronounsAfterIndirectObjects() * kPronounAfterIndirectCost +
               phrasesAfterClauses() * kPhraseAfterClauseCost +
               verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
               ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
@@ -184,6 +186,34 @@ bool ParseCompletion::alternativeValue(int n, const char* adverb) const {
     const ReadingEntry& r = prs_work().readings[w.reading];
     return r.record &&
            strcasecmp(reinterpret_cast<const char*>(r.record + r.headOffset), adverb) == 0;
+}
+
+// Personal pronouns in the object case (it, them, him, her, me, us) as the
+// direct object after an indirect object that is a noun phrase: English puts
+// such a pronoun before the noun (give it to the man, not give the man it), so
+// the pronoun belongs to a word between them (wait for each process instead of
+// listing them on stdout: listing them is a gerund and its object).
+int ParseCompletion::pronounsAfterIndirectObjects() const {
+    constexpr int kObject = 22, kIndirect = 23;
+    static const char* const kPronouns[] = {"it", "them", "him", "her", "me", "us"};
+    const auto isPronoun = [&](int n) {
+        if (!nodes_[n].hasWord || words_[nodes_[n].word].reading == PARSE_NO_INDEX)
+            return false;
+        const ReadingEntry& r = prs_work().readings[words_[nodes_[n].word].reading];
+        if (!r.record || ((r.token->code >> 4) & 0xFF0) != (pos_code("pn1s") & 0xFF0))
+            return false;
+        const char* head = reinterpret_cast<const char*>(r.record + r.headOffset);
+        return std::any_of(std::begin(kPronouns), std::end(kPronouns),
+                           [&](const char* p) { return strcasecmp(head, p) == 0; });
+    };
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        if (nodes_[n].category != kObject || !isPronoun(n) || nodes_[n].parent == PARSE_NONE)
+            continue;
+        int q = child(nodes_[n].parent, kIndirect);
+        count += q != PARSE_NONE && !isPronoun(q) && wordCode(q) >= 0 && (wordCode(q) >> 9) == 4;
+    }
+    return count;
 }
 
 // Objects and indirect objects that are the pronoun reading of a word that

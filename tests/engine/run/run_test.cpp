@@ -2374,6 +2374,21 @@ TEST_F(RunUnit, AValueAndItsAlternative) {
     expect_parts(parts);
 }
 
+// A personal pronoun in the object case does not follow a noun that is an
+// indirect object: it is the object of the gerund before it. A pronoun
+// indirect object and a noun direct object keep their frame.
+TEST_F(RunUnit, APronounAfterAnIndirectObject) {
+    const Case parts[] = {
+        {"The program will wait for each process instead of listing them on the screen.", 0,
+         "列挙する代わりに各過程を待つ"},
+        {"The program sends a signal to each process instead of listing them.", 0,
+         "彼らを列挙する代わりに各過程に信号を送る"},
+        {"Give me it.", 0, "私にそれを"},
+        {"She gave the boy a book.", 0, "少年に本を"},
+    };
+    expect_parts(parts);
+}
+
 // Infinitives and wh-clauses of real text. A to-infinitive that opens a
 // clause is what the clause is for (ために), whatever the main verb; one
 // before a command is what the command is for (には). how to V is a way.
