@@ -2370,6 +2370,7 @@ TEST_F(RunUnit, AValueAndItsAlternative) {
     const Case parts[] = {
         {"TRUE if the string is empty, FALSE otherwise.", 0, "空ならばTRUE、さもなければFALSE。"},
         {"Returns 0 on success, 1 otherwise.", 0, "を返す、さもなければ1。"},
+        {"True if the file exists, false otherwise.", 0, "である、さもなければ偽である。"},
     };
     expect_parts(parts);
 }
