@@ -1039,7 +1039,8 @@ note
 = nous:::DOCUMENT,TOPICAL: {メモ}
 = nous:::MESSAGE,TOPICAL: {注}
 (v,0000)
-=@it1::::X{注意する} [ON]{を}
+=@it1::::X{注意する} [OC]{ことに}
+=@it1::::X{注意する} [ON]{に}
 =@it1::::I{書き留める} [ON]{を}
 surface
 (n,0)

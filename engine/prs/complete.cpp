@@ -1,8 +1,10 @@
 // Parse completion: the working tree as a parse record with its readings
 // loaded, reshaped, with roles, rule word flags and flags, the equivalents
 // chosen per word, and the scored record offered to the results.
+#include <strings.h>
 #include <algorithm>
 #include <bit>
+
 #include <cstring>
 
 #include "dict/entry/layout.h"
@@ -25,7 +27,9 @@ constexpr int kComplementizerObjectCost = 10;  // "that" as a pronoun object
 constexpr int kPhraseAfterClauseCost = 5;      // a phrase taken from the clause before
 constexpr int kVerbAfterInfinitiveCost = 3;    // a verb joined beside an infinitive's governor
 constexpr int kOfApartCost = 5;                // an of-phrase not on the quantifier before it
+constexpr int kPronounAfterIndirectCost = 10;  // them as the object after a noun's indirect object
 constexpr int kNounAfterToCost = 15;           // to + a noun that is a verb before its object
+constexpr int kNounEndingAfterToCost = 25;     // a noun's to + a verb-noun ending its phrase
 constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
 constexpr int kParticipleComplementCost = 5;   // be with a participle, joined to a past
 
@@ -43,12 +47,13 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
-    score_ +=
-        misreadings() * kMisreadingCost + complementizerObjects() * kComplementizerObjectCost +
-        phrasesAfterClauses() * kPhraseAfterClauseCost +
-        verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() * kNounAfterToCost +
-        ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
-        participlesBesidePassives() * kParticipleComplementCost;
+    score_ += misreadings() * kMisreadingCost +
+              complementizerObjects() * kComplementizerObjectCost +
+              pronounsAfterIndirectObjects() * kPronounAfterIndirectCost +
+              phrasesAfterClauses() * kPhraseAfterClauseCost +
+              verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
+              ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
+              participlesBesidePassives() * kParticipleComplementCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -141,7 +146,10 @@ uint32_t ParseCompletion::codeFlags(const ParseWord& w) const {
 // "that" read as an object and a bare verb: indicates you are in ...: "are"
 // is no base form), and a relative clause on a personal or demonstrative
 // pronoun (learned that [which] the help helps: the pronoun that, he, it
-// take none; those and everything do).
+// take none; those and everything do), and an adjective with its infinitive
+// before the noun it modifies (it is possible to specify several device
+// arguments: English puts such a phrase after the noun or in the predicate),
+// and a value joined after a sentence with an adverb other than otherwise.
 int ParseCompletion::misreadings() const {
     const int pronoun = cname_code("NO_GENITIVE");
     int count = 0;
@@ -151,9 +159,59 @@ int ParseCompletion::misreadings() const {
             int code = prs_work().readings[words_[node.word].reading].token->code >> 4;
             count += (code >> 9) == 0 && prs_is_any_of(code & 7, {1, 2, 5});
         }
+        count += node.category == 30 && (child(n, 6) != PARSE_NONE || child(n, 10) != PARSE_NONE);
+        count += alternativeValue(n) && !alternativeValue(n, "otherwise");
         int p = node.parent;
         if (node.category == 32 && !node.hasWord && p != PARSE_NONE && nodes_[p].hasWord)
             count += hasFeature(nodes_[p].word, pronoun);
+    }
+    return count;
+}
+
+// Whether node n is a value joined after a sentence with the adverb that
+// says when it holds (TRUE if the string is empty, FALSE otherwise): a
+// conjunct clause of its own word under a main clause, with an adverb under
+// it; with adverb, only where the adverb is that word.
+bool ParseCompletion::alternativeValue(int n, const char* adverb) const {
+    constexpr int kMain = 1, kConjunctClause = 2, kAdverb = 11;
+    int d = child(n, kAdverb);
+    if (nodes_[n].category != kConjunctClause || !nodes_[n].hasWord ||
+        category(nodes_[n].parent) != kMain || d == PARSE_NONE)
+        return false;
+    if (!adverb)
+        return true;
+    const ParseWord& w = words_[nodes_[d].word];
+    if (!nodes_[d].hasWord || w.reading == PARSE_NO_INDEX)
+        return false;
+    const ReadingEntry& r = prs_work().readings[w.reading];
+    return r.record &&
+           strcasecmp(reinterpret_cast<const char*>(r.record + r.headOffset), adverb) == 0;
+}
+
+// Personal pronouns in the object case (it, them, him, her, me, us) as the
+// direct object after an indirect object that is a noun phrase: English puts
+// such a pronoun before the noun (give it to the man, not give the man it), so
+// the pronoun belongs to a word between them (wait for each process instead of
+// listing them on stdout: listing them is a gerund and its object).
+int ParseCompletion::pronounsAfterIndirectObjects() const {
+    constexpr int kObject = 22, kIndirect = 23;
+    static const char* const kPronouns[] = {"it", "them", "him", "her", "me", "us"};
+    const auto isPronoun = [&](int n) {
+        if (!nodes_[n].hasWord || words_[nodes_[n].word].reading == PARSE_NO_INDEX)
+            return false;
+        const ReadingEntry& r = prs_work().readings[words_[nodes_[n].word].reading];
+        if (!r.record || ((r.token->code >> 4) & 0xFF0) != (pos_code("pn1s") & 0xFF0))
+            return false;
+        const char* head = reinterpret_cast<const char*>(r.record + r.headOffset);
+        return std::any_of(std::begin(kPronouns), std::end(kPronouns),
+                           [&](const char* p) { return strcasecmp(head, p) == 0; });
+    };
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        if (nodes_[n].category != kObject || !isPronoun(n) || nodes_[n].parent == PARSE_NONE)
+            continue;
+        int q = child(nodes_[n].parent, kIndirect);
+        count += q != PARSE_NONE && !isPronoun(q) && wordCode(q) >= 0 && (wordCode(q) >> 9) == 4;
     }
     return count;
 }
@@ -166,7 +224,10 @@ int ParseCompletion::misreadings() const {
 // demonstrative's (did that yesterday). After a verb the conjunction is far
 // the more usual, so that the clause is read as the verb's object even where
 // the case frames fit the pronoun better; where no clause follows, every tree
-// has the pronoun or the determiner, and the cost changes nothing.
+// has the pronoun or the determiner, and the cost changes nothing. An
+// indirect object that is the pronoun reading of a demonstrative right before
+// a noun costs the same: the word is the noun's determiner (show this help
+// message: このヘルプメッセージを, not これに), as after a preposition.
 int ParseCompletion::complementizerObjects() const {
     const int conjunction = pos_code("co9"), determiner = pos_code("ar3");
     const int pronoun = pos_code("pn1s") & 0xFF0, name = pos_code("nams") & 0xFF0;
@@ -183,23 +244,27 @@ int ParseCompletion::complementizerObjects() const {
         // A preposition takes no clause: there the word before a noun is
         // the demonstrative determiner (on that reading, of that policy).
         bool afterPreposition = category(node.parent) == 10;
-        bool complementizer = false, clauseAfter = false;
+        bool indirect = node.category == 23;
+        bool complementizer = false, clauseAfter = false, determinerToo = false, nounAfter = false;
         int next = -1;
         for (int i = 0; i < s.tokenCount; ++i) {
             const TokenRecord& k = s.tokens[i];
             int code = k.code >> 4;
-            if (k.start == t->start && k.length == t->length)
+            if (k.start == t->start && k.length == t->length) {
                 complementizer =
                     complementizer || code == (afterPreposition ? determiner : conjunction);
+                determinerToo = determinerToo || code == determiner;
+            }
             if (k.start < t->start + t->length || (next >= 0 && k.start != next))
                 continue;
             next = k.start;
             int family = code & 0xFF0;
+            nounAfter = nounAfter || code >> 9 == 4;
             clauseAfter = clauseAfter || prs_is_any_of(code >> 9, {2, 5}) || family == pronoun ||
                           family == name ||
                           (code >> 9 == 4 && ((code & 7) == 2 || afterPreposition));
         }
-        count += complementizer && clauseAfter;
+        count += (complementizer && clauseAfter) || (indirect && determinerToo && nounAfter);
     }
     return count;
 }
@@ -274,8 +339,21 @@ int ParseCompletion::verbsAfterInfinitives() const {
 // files): there the word is an infinitive with its object or its joined verb,
 // whose trees cost more than to + noun with the rest read as a clause of its
 // own. Where nothing of the kind follows (go to work, put it to use), the
-// noun is not priced.
+// noun is not priced. In a phrase with no verb group above it, where it ends
+// the phrase (before a preposition, the final stop or the end), such a word
+// is what is to be done with the noun, an infinitive (list of files to
+// process, the name of the object to show: 処理するファイル), costed more: the
+// case frames fit a noun better. Under a verb it may be the verb's purpose
+// (make a copy of the file to practice) and is not priced, nor in the
+// pieces of a unit no phrase spanned, whose verb is in another piece.
+// Returns the cost.
 int ParseCompletion::nounsAfterTo() const {
+    const auto underVerb = [&](int n) {
+        for (; n != PARSE_NONE; n = nodes_[n].parent)
+            if (prs_is_any_of(nodes_[n].category, {16, 17, 18}))
+                return true;
+        return false;
+    };
     const PrsSearch& s = prs_search();
     // The names of the readings that start at a byte offset.
     const auto startsWith = [&](int start, auto test) {
@@ -305,7 +383,9 @@ int ParseCompletion::nounsAfterTo() const {
         return name[0] == 'a' && name[1] == 'r' && name[2] != '3';
     };
     const auto conjunction = [](const char* name) { return std::strcmp(name, "cco") == 0; };
-    int count = 0;
+    const auto punctuation = [](const char* name) { return std::strcmp(name, "prd") == 0; };
+    const auto preposition = [](const char* name) { return std::strcmp(name, "pre") == 0; };
+    int cost = 0;
     for (int n = 0; n < nodeCount_; ++n) {
         const ParseNode& node = nodes_[n];
         int p = node.parent;
@@ -322,10 +402,15 @@ int ParseCompletion::nounsAfterTo() const {
         if (!startsWith(t->start, base))
             continue;
         int after = next(t->start + t->length);
-        count += startsWith(after, article) ||
-                 (startsWith(after, conjunction) && startsWith(next(endOf(after)), base));
+        bool ends =
+            after == 0xFFFF || startsWith(after, punctuation) || startsWith(after, preposition);
+        if (startsWith(after, article) ||
+            (startsWith(after, conjunction) && startsWith(next(endOf(after)), base)))
+            cost += kNounAfterToCost;
+        else if (ends && !prs_forest().fallback && !underVerb(p))
+            cost += kNounEndingAfterToCost;
     }
-    return count;
+    return cost;
 }
 
 // Of-phrases that come right after a word that is also a determiner (each,

@@ -978,8 +978,37 @@ void xfr_coordinated_verbs(int n) {
     xfr_post_order(n, coordinated_verbs);
 }
 
+// A sentence without a verb (a value and its condition: TRUE if the string is
+// empty) joined by a comma to a value and its adverb after it (, FALSE
+// otherwise) keeps the English order: the value is no modifier of the first's
+// noun, so it goes after the first, with the comma and the final stop
+// (空ならばTRUE、さもなければFALSE。). A colon (default: stdin) is left as it
+// is: a clause after it would take a comma of its own (デフォルト：、標準入力).
+void verbless_sentence_and_its_conjunct(int n) {
+    const TransferWord* head = xfr_word_at(n);
+    int clause = node_child(n, '2');
+    if (xfr_pieces() || !xfr_is(n, "1") || !head || clause == XFR_NONE || !xfr_word_at(clause) ||
+        node_child(clause, 'D') == XFR_NONE || !xfr_is(xfr_at(n).parent, "z") ||
+        start_of(clause) < head->sourceStart)
+        return;
+    int comma = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, ",") && start_of(c) < start_of(clause) && start_of(c) > head->sourceStart)
+            comma = c;
+    const TransferWord* mark = xfr_word_at(comma);
+    if (mark && mark->equivText && std::strcmp(mark->equivText, "、") != 0)
+        return;
+    int after = n;
+    for (int c : {comma, clause, node_child(n, 'Y')})
+        if (c != XFR_NONE) {
+            xfr_move(c, xfr_at(n).parent, after);
+            after = c;
+        }
+}
+
 void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, command_and_consequence);
+    xfr_post_order(n, verbless_sentence_and_its_conjunct);
     xfr_post_order(n, purpose_of_command);
     xfr_post_order(n, note_before_stop);
 }

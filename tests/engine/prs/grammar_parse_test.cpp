@@ -284,6 +284,12 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(use O(A(the) notation) ,(,) P(except_for O(TAB)))))"},
     {"adverb and participle before a bare object",
      "z(1(V(warn P(about O(A(D(improperly) formatted) lines)))))"},
+    {"that-clause after a verb that is also a noun",
+     "z(1(V(Note 5(&(that) V(S(A(the) option) X(is) ignored)) Y(.))))"},
+    {"value and the one that holds otherwise",
+     "z(1(TRUE 3(&(if) V(S(A(the) string) is C(empty))) ,(,) 2(FALSE D(otherwise)) Y(.)))"},
+    {"relative clause on the object of a progressive",
+     "z(1(A(the) work R(V(O(that) S(she) X(is) doing))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -2318,6 +2318,78 @@ TEST_F(RunUnit, ModifiersInsideANounPhrase) {
     expect_parts(parts);
 }
 
+// An adjective with its infinitive or its prepositional complement does not
+// stand before a noun in English: the noun after it belongs to the
+// complement, and the adjective is the predicate. A bare adjective before a
+// noun keeps modifying it.
+TEST_F(RunUnit, AnAdjectiveWithItsComplementIsNoModifier) {
+    const Case parts[] = {
+        {"It is possible to specify multiple device arguments on the command line.", 0,
+         "指定するのは可能である。"},
+        {"It is not possible to set the domain name with this command.", 0, "のは可能でない。"},
+        {"Do not use the algorithm for security related purposes.", 0, "安全関係のある目的に"},
+        {"Display the information in a machine readable format.", 0, "マシン可読なフォーマットで"},
+        {"He gave a possible answer.", 0, "可能な答え"},
+        {"This book is easy to read.", 0, "読みやすい"},
+    };
+    expect_parts(parts);
+}
+
+// A relative pronoun needs an object to stand for: after a passive or a
+// copula there is none, so a that-clause after a word that is both a verb
+// and a noun is the verb's clause, not a relative clause on the noun. A
+// progressive or a modal keeps its object relative.
+TEST_F(RunUnit, ThatAfterAVerbThatIsAlsoANoun) {
+    const Case parts[] = {
+        {"Note that the option is ignored.", 0, "無視されていること"},
+        {"Note that this command is not idempotent.", 0, "ことに注意"},
+        {"Note the following points.", 0, "次の点に注意"},
+        {"This is the work that she is doing.", 0, "彼女がしている仕事"},
+        {"The book that he was reading is on the table.", 0, "彼が読んでいた本"},
+        {"Anything that I can do will help.", 0, "私ができること"},
+    };
+    expect_parts(parts);
+}
+
+// to and a word that is both a noun and a verb, ending a phrase with no verb
+// above it, says what is to be done with the noun before it; under a verb, or
+// before a word that is no verb, to keeps its prepositional reading.
+TEST_F(RunUnit, AnInfinitiveEndingANounPhrase) {
+    const Case parts[] = {
+        {"list of files to process", 0, "処理するファイルのリスト"},
+        {"the format to use", 0, "使うフォーマット"},
+        {"Put it to use.", 0, "使用に"},
+        {"The key to success is practice.", 0, "成功への鍵"},
+    };
+    expect_parts(parts);
+}
+
+// A value joined after a sentence with otherwise holds where the sentence
+// does not: it follows the sentence with さもなければ, in English order.
+TEST_F(RunUnit, AValueAndItsAlternative) {
+    const Case parts[] = {
+        {"TRUE if the string is empty, FALSE otherwise.", 0, "空ならばTRUE、さもなければFALSE。"},
+        {"Returns 0 on success, 1 otherwise.", 0, "を返す、さもなければ1。"},
+        {"True if the file exists, false otherwise.", 0, "である、さもなければ偽である。"},
+    };
+    expect_parts(parts);
+}
+
+// A personal pronoun in the object case does not follow a noun that is an
+// indirect object: it is the object of the gerund before it. A pronoun
+// indirect object and a noun direct object keep their frame.
+TEST_F(RunUnit, APronounAfterAnIndirectObject) {
+    const Case parts[] = {
+        {"The program will wait for each process instead of listing them on the screen.", 0,
+         "列挙する代わりに各過程を待つ"},
+        {"The program sends a signal to each process instead of listing them.", 0,
+         "彼らを列挙する代わりに各過程に信号を送る"},
+        {"Give me it.", 0, "私にそれを"},
+        {"She gave the boy a book.", 0, "少年に本を"},
+    };
+    expect_parts(parts);
+}
+
 // Infinitives and wh-clauses of real text. A to-infinitive that opens a
 // clause is what the clause is for (ために), whatever the main verb; one
 // before a command is what the command is for (には). how to V is a way.
@@ -2888,6 +2960,12 @@ TEST_F(RunUnit, ClausesAfterVerbsOfSayingAndKnowing) {
         // After a preposition the word before a noun is the determiner.
         {"History has shown the folly of that policy.", 0, "その政策"},
         {"The results of this study are clear.", 0, "この研究の"},
+        // So is a demonstrative right before a noun after a verb of two
+        // objects; with no noun after it, it is the indirect object.
+        {"Show this page.", 0, "このページを"},
+        {"Show these files.", 0, "これらのファイルを"},
+        {"She gave that boy a present.", 0, "その少年に贈り物を"},
+        {"Give this a try.", 0, "これに"},
         // A that-clause in the subjunctive: the base verb after its subject.
         {"I requested that she type the letter.", 0, "彼女が手紙をタイプすることを"},
     };

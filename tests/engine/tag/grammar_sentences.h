@@ -538,4 +538,16 @@ inline const Sentence kSentences[] = {
     {"adverb and participle before a bare object",
      "warn/it1|vt1p about/pre|av1 improperly/av1 formatted/vt1c|pt1 lines/noup",
      "TP(SC(VB(VB(TB(warn)) PP(about improperly TD(formatted) NN(lines))) -))"},
+    {"that-clause after a verb that is also a noun",
+     "Note/nous|@it1|@vt1p that/pn1s|rp1|ar3|co9 the/ar2 option/nous is/bevs ignored/vt1c|pt1 "
+     "./prd",
+     "TP(SC(VB(TB(Note) TC(that CL(NP(DT(the) NN(option)) VP(is - VS(TD(ignored)))))) .))"},
+    {"value and the one that holds otherwise",
+     "TRUE/nouc|=adj if/cif the/ar2 string/nous is/bevs empty/adj ,/cma FALSE/nouc otherwise/av1 "
+     "./prd",
+     "TP(SC(SC(NP(NN(TRUE)) - if CL(NP(DT(the) NN(string)) VP(is - AP(empty))) -) , NP(NN(FALSE)) "
+     "AV(otherwise) .))"},
+    {"relative clause on the object of a progressive",
+     "the/ar2 work/nous|it1|vt1p that/pn1s|rp1|ar3|co9 she/pn1s is/bevs doing/rt1|gt1s",
+     "TP(SC(NP(NP(DT(the) NN(work)) RC(that NP(she) is - VG(TR(doing)))) -))"},
 };

@@ -215,6 +215,32 @@ TEST_F(ClausePassTest, CommandsAndConsequences) {
     }
 }
 
+// A sentence without a verb and a value joined after it with its adverb
+// (TRUE if the string is empty, FALSE otherwise) keep the English order: the
+// value, its comma and the stop go after the first sentence. A conjunct
+// without an adverb, or in the pieces of a unit no phrase spanned, stays.
+TEST_F(ClausePassTest, AVerblessSentenceAndItsAlternative) {
+    struct Case {
+        const char* name;
+        bool adverb;
+        const char* after;
+    } const cases[] = {
+        {"value with its adverb", true, "z(1=TRUE(3(V=空)) ,=、 2=FALSE(D=さもなければ) Y=。)"},
+        {"conjunct alone", false, "z(1=TRUE(3(V=空) ,=、 2=FALSE Y=。))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TreeNode> tree = {
+            {-1, 'z'},          {0, '1', "TRUE", 0},   {1, '3'},          {2, 'V', "空", 12},
+            {1, ',', "、", 26}, {1, '2', "FALSE", 28}, {1, 'Y', "。", 44}};
+        if (c.adverb)
+            tree.push_back({5, 'D', "さもなければ", 34});
+        make(tree);
+        xfr_commands_and_consequences(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
 // A recurring day in a clause of habit or denial is a topic of contrast
 // right after the subject (店は、月曜日はたいてい閉まっている); in a plain
 // statement it stays.

@@ -1149,6 +1149,7 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
         // A command without a final stop is a help line, denied ones too.
         {"K", "do not overwrite an existing file", "既存のファイルを上書きしない"},
         {"K", "output version information and exit", "バージョン情報を出力して終了する"},
+        {"K", "show this help message and exit", "このヘルプメッセージを表示して終了する"},
         {"K", "set the book on the desk", "机の上に本を置く"},
         {"K", "run the meeting", "会議を行う"},
         {"K", "display the last modification time of FILE", "FILEの最終更新時刻を表示する"},
