@@ -2150,6 +2150,23 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
     expect_parts(parts);
 }
 
+// A word before an option is a program's name only where a name can stand: a
+// conjunction, relative or comparative word before an option keeps its
+// reading (if -b is given: -bが与えられれば), while a program keeps its name.
+TEST_F(RunUnit, FunctionWordsBeforeAnOptionAreNoProgramNames) {
+    const Case whole[] = {
+        {"Use -a if -b is given.", 0, "-bが与えられれば、-aを使いなさい。"},
+        {"Use tar -x to extract the files.", 0, "ファイルを抽出するには、tar -xを使いなさい。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"The file is kept when -k is given.", 0, "-kが与えられるとき"},
+        {"Options other than -f are ignored.", 0, "-fよりほか"},
+        {"Use -n where -c is not supported.", 0, "-cがサポートされていない"},
+    };
+    expect_parts(parts);
+}
+
 // A command's description in its manual page says what the command does: a
 // bare imperative with a placeholder in capitals is a plain statement, its
 // verb in the sense software writes (削除する). An order with an acronym in
