@@ -1675,9 +1675,8 @@ TEST_F(RunUnit, WordsTakeTheSenseOfOrdinaryProse) {
 }
 
 // A hyphenated word no dictionary knows reads through its parts: a
-// productive prefix before a known word, an adjective with the noun of a
-// noun + -ed word, an adverb or a noun before a participle, and loanwords in
-// katakana.
+// productive prefix before a known word or a name, per after its noun, an adjective with the noun
+// of a noun + -ed word, an adverb or a noun before a participle, and loanwords in katakana.
 // Attributive certain is 一部の (ある after a), predicative certain 確か.
 TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     const Case cases[] = {
@@ -1693,6 +1692,15 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         // A prefix before a name or a capitalised word.
         {"This works only on non-Unix systems.", 0, "非ユニックス"},
         {"It was an anti-American protest.", 0, "反アメリカの抗議"},
+        // A name no dictionary knows after non stays as written; per puts
+        // each one after its noun or name.
+        {"Non-ASCII characters are escaped.", 0, "非ASCIIの"},
+        {"The per-file limit is small.", 0, "ファイルごとの限界"},
+        {"The per-CPU counters are reset.", 0, "CPUごとのカウンタ"},
+        // A verb written solid after re reads through the verb.
+        {"Use this to reapply the filter.", 0, "フィルタを再適用する"},
+        {"They replanted the land.", 0, "土地を再び植えた"},
+        {"The fine was reimposed.", 0, "再び課された"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
         {"Certain owners wish to keep their rights.", 0, "一部の所有者"},
         {"A certain man came.", 0, "ある男"},
