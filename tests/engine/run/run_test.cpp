@@ -2158,6 +2158,20 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
     expect_parts(parts);
 }
 
+// A path from the root or ending in a file with its extension is one name
+// written as it is, its parts no words (/etc/apt/sources.list, not
+// /etc/適切な/...); words joined by slashes still read as words.
+TEST_F(RunUnit, PathsStayWhole) {
+    const Case parts[] = {
+        {"Edit /etc/apt/sources.list to add it.", 0, "/etc/apt/sources.listを編集"},
+        {"Files in /etc/ override files in /run/.", 0, "/run/で"},
+        {"These files give substrings of /proc/version.", 0, "/proc/versionの"},
+        {"Install debian/foo.install first.", 0, "debian/foo.installを"},
+        {"Declare variables and/or give them attributes.", 0, "変数と/を"},
+    };
+    expect_parts(parts);
+}
+
 // A word before an option is a program's name only where a name can stand: a
 // conjunction, relative or comparative word before an option keeps its
 // reading (if -b is given: -bが与えられれば), while a program keeps its name.
