@@ -2714,6 +2714,7 @@ region
 (n,0)
 = nous:::AREA: {地域}
 = nous:::AREA: {地方}
+= nous:::AREA,TECHNICAL: {領域}
 religion
 (n,0)
 = nous:::BELIEF: {宗教}
@@ -3228,6 +3229,7 @@ policy
 (n,0)
 = nous:::PLAN: {政策}
 = nous:::PLAN: {方針}
+= nous:::PLAN,TECHNICAL: {ポリシー}
 property
 (n,0)
 = nouc:::FUNDS: {財産}
@@ -3786,6 +3788,7 @@ operation
 = nous:::ACTION: {操作}
 = nous:::TREATMENT: {手術}
 = nous:::WAR: {作戦}
+= nous:::ACTION,TECHNICAL: {操作}
 team
 (n,0)
 = nous:::TEAM: {チーム}
@@ -7066,6 +7069,7 @@ growing
 guest
 (n,0)
 = nous:::CLIENT: {客}
+= nous:::CLIENT,TECHNICAL: {ゲスト}
 halt
 (v,0000)
 = it1::::I{止める} [ON]{を}
