@@ -4010,6 +4010,7 @@ honor
 = nouc:::RIGHT: {光栄}
 (v,0000)
 =@it1::::X{尊敬する} [ON]{を}
+=@it1:::TECHNICAL:X{尊重する} [ON]{を}
 hurry
 (v,0000)
 = ii1::::G{急ぐ}
@@ -4569,6 +4570,7 @@ respect
 = nous:::ABSTRACT: {点}
 (v,0000)
 =@it1::::X{尊敬する} [ON]{を}
+=@it1:::TECHNICAL:X{尊重する} [ON]{を}
 sharp
 (a,00)
 = adj::::A{鋭い}
@@ -13598,3 +13600,17 @@ override
 (v,9900,overrode,overridden)
 = it1::::S{覆す} [ON]{を}
 = it1:::TECHNICAL:X{上書きする} [ON]{を}
+# Nouns of software that the import reads only in their everyday sense
+# (現像液, 発電機, 組曲); a developer is a 開発者 in prose of any kind.
+developer
+(n,0)
+= nous:::HUMAN: {開発者}
+= nous:::LIQUID: {現像液}
+generator
+(n,0)
+= nous:::MACHINE: {発電機}
+= nous:::SOFTWARE,TECHNICAL: {ジェネレータ}
+suite
+(n,0)
+= nous:::MUSIC: {組曲}
+= nous:::SOFTWARE,TECHNICAL: {スイート}

@@ -2522,6 +2522,9 @@ in the case of
 with respect to
 (prep)
 = pre:::: {に関して}
+without regard to
+(prep)
+= pre:::: {に関係なく}
 with reference to
 (prep)
 = pre:::: {に関して}
