@@ -2442,6 +2442,7 @@ member
 (n,0)
 = nous:::CITIZEN: {会員}
 = nous:::CITIZEN: {一員}
+= nous:::PORTION,TECHNICAL: {メンバー}
 normal
 (a)
 = adj::::O{普通の}
@@ -4967,6 +4968,7 @@ mount
 = it1:::TECHNICAL:X{マウントする} [ON]{を}
 (n,0)
 =@nous:::LAND: {山}
+=@nous:::ACTION,TECHNICAL: {マウント}
 occupy
 (v,0000)
 = it1::::I{占める} [ON]{を}
@@ -13614,3 +13616,12 @@ suite
 (n,0)
 = nous:::MUSIC: {組曲}
 = nous:::SOFTWARE,TECHNICAL: {スイート}
+# Another name of a thing, and an order of levels, in prose of any kind (the
+# import's first senses are 異名 and 序列)
+alias
+(n,0)
+= nous:::WORD: {別名}
+hierarchy
+(n,0)
+= nous:::ORGANIZATION: {階層}
+= nous:::ORGANIZATION: {序列}
