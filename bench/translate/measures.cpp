@@ -1,6 +1,8 @@
 #include "bench/translate/measures.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,6 +60,48 @@ std::string_view first_word(std::string_view text, Wanted wanted) {
     return {};
 }
 
+// Whether the word, a view into text, stands in a run of ASCII written as the
+// source writes it: an option (-v, --all), a path from the root or home, a
+// URL or e-mail address, a file name with its extension (foo.txt), an
+// assignment (LANG=C), a variable ($HOME) or a version (v1.2, rc1). A run is
+// bounded by blanks, double-byte characters and brackets; an abbreviation's
+// dots (e.g.) make no file name, words joined by a slash (file/dir) or a
+// number and a word (512-blocks) no code.
+bool in_code(std::string_view text, std::string_view word) {
+    const std::size_t at = std::size_t(word.data() - text.data());
+    std::size_t begin = 0, i = 0;
+    while (i <= at) {
+        const std::size_t n = text_char_bytes(text, i);
+        if (n > 1 || std::strchr(" \t\r\n()[]{}\"',;", text[i]))
+            begin = i + n;
+        i += n;
+    }
+    std::size_t end = at;
+    while (end < text.size() && text_char_bytes(text, end) == 1 &&
+           !std::strchr(" \t\r\n()[]{}\"',;", text[end]))
+        ++end;
+    std::string_view run = text.substr(begin, end - begin);
+    while (!run.empty() && std::strchr(".:!?", run.back()))
+        run.remove_suffix(1);
+    if (run.find_first_of("@_$=<>\\") != std::string_view::npos || run[0] == '-' || run[0] == '/' ||
+        run[0] == '~' || run.find("://") != std::string_view::npos)
+        return true;
+    // A digit beside a letter (rc1, ext4, 10MiB); a number before a hyphen
+    // and a word (512-blocks) is English.
+    for (std::size_t i = 1; i < run.size(); ++i)
+        if ((std::isdigit(static_cast<unsigned char>(run[i])) && is_letter(run[i - 1])) ||
+            (is_letter(run[i]) && std::isdigit(static_cast<unsigned char>(run[i - 1]))))
+            return true;
+    // A dot between a letter and a word of two letters or more (foo.txt,
+    // sources.list), which an abbreviation (e.g., i.e) does not have.
+    for (std::size_t dot = run.find('.'); dot != std::string_view::npos;
+         dot = run.find('.', dot + 1))
+        if (dot > 0 && dot + 2 < run.size() && is_letter(run[dot - 1]) && is_letter(run[dot + 1]) &&
+            is_letter(run[dot + 2]))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 ChrfCounts& ChrfCounts::operator+=(const ChrfCounts& other) {
@@ -110,7 +154,7 @@ double chrf_score(const ChrfCounts& counts) {
 
 std::string_view english_left(std::string_view output, std::string_view kept) {
     return first_word(output, [&](std::string_view w) {
-        return w.size() >= 2 && w[0] >= 'a' && w[0] <= 'z' &&
+        return w.size() >= 2 && w[0] >= 'a' && w[0] <= 'z' && !in_code(output, w) &&
                first_word(kept, [&](std::string_view k) { return k == w; }).empty();
     });
 }

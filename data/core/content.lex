@@ -2448,6 +2448,7 @@ member
 (n,0)
 = nous:::CITIZEN: {会員}
 = nous:::CITIZEN: {一員}
+= nous:::PORTION,TECHNICAL: {メンバー}
 normal
 (a)
 = adj::::O{普通の}
@@ -2720,6 +2721,7 @@ region
 (n,0)
 = nous:::AREA: {地域}
 = nous:::AREA: {地方}
+= nous:::AREA,TECHNICAL: {領域}
 religion
 (n,0)
 = nous:::BELIEF: {宗教}
@@ -3234,6 +3236,7 @@ policy
 (n,0)
 = nous:::PLAN: {政策}
 = nous:::PLAN: {方針}
+= nous:::PLAN,TECHNICAL: {ポリシー}
 property
 (n,0)
 = nouc:::FUNDS: {財産}
@@ -3793,6 +3796,7 @@ operation
 = nous:::ACTION: {操作}
 = nous:::TREATMENT: {手術}
 = nous:::WAR: {作戦}
+= nous:::ACTION,TECHNICAL: {操作}
 team
 (n,0)
 = nous:::TEAM: {チーム}
@@ -4014,6 +4018,7 @@ honor
 = nouc:::RIGHT: {光栄}
 (v,0000)
 =@it1::::X{尊敬する} [ON]{を}
+=@it1:::TECHNICAL:X{尊重する} [ON]{を}
 hurry
 (v,0000)
 = ii1::::G{急ぐ}
@@ -4573,6 +4578,7 @@ respect
 = nous:::ABSTRACT: {点}
 (v,0000)
 =@it1::::X{尊敬する} [ON]{を}
+=@it1:::TECHNICAL:X{尊重する} [ON]{を}
 sharp
 (a,00)
 = adj::::A{鋭い}
@@ -7075,6 +7081,7 @@ growing
 guest
 (n,0)
 = nous:::CLIENT: {客}
+= nous:::CLIENT,TECHNICAL: {ゲスト}
 halt
 (v,0000)
 = it1::::I{止める} [ON]{を}
@@ -13606,3 +13613,26 @@ override
 (v,9900,overrode,overridden)
 = it1::::S{覆す} [ON]{を}
 = it1:::TECHNICAL:X{上書きする} [ON]{を}
+# Nouns of software that the import reads only in their everyday sense
+# (現像液, 発電機, 組曲); a developer is a 開発者 in prose of any kind.
+developer
+(n,0)
+= nous:::HUMAN: {開発者}
+= nous:::LIQUID: {現像液}
+generator
+(n,0)
+= nous:::MACHINE: {発電機}
+= nous:::SOFTWARE,TECHNICAL: {ジェネレータ}
+suite
+(n,0)
+= nous:::MUSIC: {組曲}
+= nous:::SOFTWARE,TECHNICAL: {スイート}
+# Another name of a thing, and an order of levels, in prose of any kind (the
+# import's first senses are 異名 and 序列)
+alias
+(n,0)
+= nous:::WORD: {別名}
+hierarchy
+(n,0)
+= nous:::ORGANIZATION: {階層}
+= nous:::ORGANIZATION: {序列}

@@ -490,6 +490,9 @@ along
 among
 (prep)
 = pre:::: {の間で}
+amongst
+(prep)
+= pre:::: {の間で}
 around
 (prep)
 = pre:::: {の周りに}
@@ -748,6 +751,9 @@ though
 (conj)
 = csb:::TERMINAL: {が}
 while
+(conj)
+= csb:::RELATIVE_TIME: {間に}
+whilst
 (conj)
 = csb:::RELATIVE_TIME: {間に}
 whereas

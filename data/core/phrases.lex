@@ -2523,6 +2523,9 @@ in the case of
 with respect to
 (prep)
 = pre:::: {に関して}
+without regard to
+(prep)
+= pre:::: {に関係なく}
 with reference to
 (prep)
 = pre:::: {に関して}

@@ -2,8 +2,10 @@
 # Latin letters and a translator leaves as they are, where the same letters
 # also spell an English word the import knows (vim 精, git 鼠, vi). A name is
 # entered in the case the text writes it, so that the lowercase common word
-# keeps its own readings; a name no dictionary knows (grep, gzip, sed) needs
-# no entry, since an unknown word stays as written. Format:
+# keeps its own readings (git and vi also lowercase: documentation writes
+# the programs far more often than prose the words); a name no dictionary
+# knows (grep, gzip, sed) needs no entry, since an unknown word stays as
+# written. Format:
 # docs/engine-data.md ("System dictionary").
 Vim
 (n)
@@ -21,6 +23,10 @@ Git
 (n)
 = namc:::SOFTWARE: {Git}
 ==nouc:::SOFTWARE: {Git}
+git
+(n)
+= namc:::SOFTWARE: {git}
+==nouc:::SOFTWARE: {git}
 Python
 (n)
 = namc:::SOFTWARE: {Python}

@@ -1,6 +1,7 @@
 // Readings of a hyphenated compound no dictionary knows, made from its parts:
-// a productive prefix before a known word (self-promotion 自己宣伝, re-explore
-// 再探検する), a number or an adjective before a noun (three-word 三語の,
+// a productive prefix before a known word or a name (self-promotion 自己宣伝,
+// re-explore 再探検する, non-ASCII 非ASCIIの), per before a noun or a name
+// (per-user ユーザーごとの), a number or an adjective before a noun (three-word 三語の,
 // long-haired 長い髪の), and a compound of loanwords in katakana.
 #include <cctype>
 #include <cstring>
@@ -49,6 +50,17 @@ const Prefix* prefix_of(std::string_view word) {
         if (word == p.english)
             return &p;
     return nullptr;
+}
+
+// "per" before a noun or a name means each one of it, which Japanese says
+// after it (per-user ユーザーごとの, per-CPU CPUごとの).
+constexpr std::string_view PER = "per";
+constexpr std::string_view NON = "non";
+constexpr const char* EACH = "ごと";
+
+// Whether a name in capitals may follow the word (non-Unix, per-CPU).
+bool takes_name(std::string_view word) {
+    return word == PER || prefix_of(word) != nullptr;
 }
 
 // A cardinal number word in the kanji of compounds (three 三, twelve 十二,
@@ -240,6 +252,21 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
     return {};
 }
 
+// Entries of the lines, raised on the prefix ladder as a dictionary's are.
+int make_lines(const std::vector<std::string>& lines, const char* text, LookupRequest* ctx,
+               TokenBuffer* tokens) {
+    if (lines.empty())
+        return 0;
+    std::vector<const char*> pointers;
+    for (const std::string& l : lines)
+        pointers.push_back(l.c_str());
+    const int before = tok_count(tokens);
+    const int n = tok_make_entries(pointers.data(), int(pointers.size()), text, ctx, tokens, 6);
+    if (n > 0)
+        tok_raise_prefix(tokens->base + before, n, 5);
+    return n;
+}
+
 }  // namespace
 
 int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
@@ -261,7 +288,7 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
     int from = 0;
     for (int i = 0; i <= length; ++i) {
         const unsigned char c = i < length ? static_cast<unsigned char>(word[size_t(i)]) : 0;
-        if (std::islower(c) || (std::isupper(c) && parts.size() == 1 && prefix_of(parts[0])))
+        if (std::islower(c) || (std::isupper(c) && parts.size() == 1 && takes_name(parts[0])))
             continue;
         if ((i < length && word[size_t(i)] != '-') || i == from)
             return 0;
@@ -277,8 +304,17 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         std::string noun = first_form(head, is_noun);
         if (noun.empty())
             noun = noun_of_ed(parts[1], ctx, tokens);
-        if (const Prefix* p = prefix_of(parts[0]); p && !head.empty())
+        const Prefix* p = prefix_of(parts[0]);
+        if (p && !head.empty())
             lines = prefixed_head(*p, head);
+        // A word no dictionary knows after non or per is a name, kept as
+        // written (non-ASCII 非ASCIIの); other prefixes read as a loanword
+        // before one (multi-CD), which no rule spells.
+        const std::string named = head.empty() ? std::string(parts[1]) : noun;
+        if (parts[0] == NON && head.empty())
+            lines = modifier(p->bound + named);
+        if (parts[0] == PER && !named.empty())
+            lines = modifier(named + EACH);
         const std::string number = lines.empty() ? numeral_kanji(parts[0]) : std::string{};
         if (!number.empty() && !noun.empty())
             lines = modifier(number + noun);
@@ -308,12 +344,25 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         }
         return tok_contraction_part(text, ctx, tokens, katakana);
     }
-    std::vector<const char*> pointers;
-    for (const std::string& l : lines)
-        pointers.push_back(l.c_str());
-    int before = tok_count(tokens);
-    int n = tok_make_entries(pointers.data(), int(pointers.size()), text, ctx, tokens, 6);
-    if (n > 0)
-        tok_raise_prefix(tokens->base + before, n, 5);
-    return n;
+    return make_lines(lines, text, ctx, tokens);
+}
+
+// A verb written solid after re that no dictionary knows (reapply 再適用する,
+// reinitialize 再初期化する): the verb's readings with the prefix's Japanese.
+int tok_prefixed_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    std::string word(text + ctx->start, size_t(ctx->firstLength));
+    if (ctx->tokenFlags & TOKEN_SENTENCE_START)
+        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    constexpr std::string_view RE = "re";
+    if (word.size() < RE.size() + 4 || !word.starts_with(RE))
+        return 0;
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return 0;
+    std::vector<Reading> verbs;
+    for (const Reading& r : readings_of(std::string_view(word).substr(RE.size()), ctx, tokens))
+        if (std::strchr("virgp", r.name[1]))
+            verbs.push_back(r);
+    const std::vector<std::string> lines = prefixed_head(*prefix_of(RE), verbs);
+    return make_lines(lines, text, ctx, tokens);
 }

@@ -131,13 +131,14 @@ bool marked_as_name(const char* text, int at, int n, bool finite) {
 
 // Whether a reading is one a name cannot stand for: an adjective, adverb,
 // participle, determiner, number or function word (the new command, the
-// following command, the specified command).
+// following command, the specified command; if, when, than, which or its
+// before an option).
 bool modifier_or_function(uint16_t code) {
     char name[POS_PREFIXED_NAME_SIZE];
     pos_name_prefixed(code, name);
-    static constexpr const char* OTHER[] = {"ad", "av", "de", "nu", "pn", "ar", "pr",
-                                            "cs", "cc", "au", "be", "ha", "do", "pt",
-                                            "pi", "gt", "gi", "rt", "ri"};
+    static constexpr const char* OTHER[] = {"ad", "av", "de", "nu", "pn", "ar", "pr", "cs", "cc",
+                                            "ci", "co", "cm", "wh", "rp", "rd", "pa", "bt", "au",
+                                            "be", "ha", "do", "pt", "pi", "gt", "gi", "rt", "ri"};
     for (const char* o : OTHER)
         if (std::strncmp(name + 1, o, 2) == 0)
             return true;

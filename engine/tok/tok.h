@@ -65,6 +65,9 @@ int tok_read_split_verb(const char* text, LookupRequest* context, TokenBuffer* t
 // katakana. The number of tokens appended (prefix index raised by 5), 0 when
 // the parts give none, or a negative status.
 int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of a verb written solid after re that no dictionary knows (reapply
+// 再適用する) from the verb's; 0 when the word is none.
+int tok_prefixed_verb(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
 // A lowercase word the text marks as the name of a program or command (the
 // help command, tar -x) whose readings, from index first on, are all nouns or

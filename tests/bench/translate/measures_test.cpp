@@ -63,6 +63,35 @@ TEST(EnglishLeft, FindsTheFirstLowerCaseWord) {
         EXPECT_EQ(english_left(c.output), c.left) << c.output;
 }
 
+// Letters inside what the source writes as it is (an option, a path, a URL,
+// an e-mail address, a file name, a variable, a version) are no English
+// left, whatever the reference writes; an abbreviation's dots and a
+// hyphenated word are no code.
+TEST(EnglishLeft, SkipsTheLettersOfCode) {
+    const struct {
+        const char* output;
+        const char* left;
+    } cases[] = {
+        {"/etc/apt/sources.listを編集する。", ""},
+        {"https://www.gnu.org/software/tar/を見る。", ""},
+        {"bug-tar@gnu.orgに送る。", ""},
+        {"ファイルfoo.txtを読む。", ""},
+        {"--color=neverを使う（--allも）。", ""},
+        {"$HOMEとLC_ALL=Cを設定する。", ""},
+        {"v2.0.1-rc1以降を使う。", ""},
+        {"-lのように、etc.を使う。", "etc"},
+        {"非DAGとnon-DAGの指令", "non"},
+        {"file/dir-creationの失敗", "file"},
+        {"2つの512-blocksがEOFを意味する", "blocks"},
+        {"~/.bashrcとext4を読む。", ""},
+        {"これはfile.です。", "file"},
+        // テ is 0x83 0x65: a trail byte bounds no run.
+        {"テst.txt", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(english_left(c.output), c.left) << c.output;
+}
+
 // A word the reference keeps in Latin letters (a program or file name) is
 // not left English; a word only the output has still is.
 TEST(EnglishLeft, SkipsTheWordsTheReferenceKeeps) {

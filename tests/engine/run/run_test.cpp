@@ -1675,9 +1675,8 @@ TEST_F(RunUnit, WordsTakeTheSenseOfOrdinaryProse) {
 }
 
 // A hyphenated word no dictionary knows reads through its parts: a
-// productive prefix before a known word, an adjective with the noun of a
-// noun + -ed word, an adverb or a noun before a participle, and loanwords in
-// katakana.
+// productive prefix before a known word or a name, per after its noun, an adjective with the noun
+// of a noun + -ed word, an adverb or a noun before a participle, and loanwords in katakana.
 // Attributive certain is 一部の (ある after a), predicative certain 確か.
 TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     const Case cases[] = {
@@ -1693,6 +1692,15 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         // A prefix before a name or a capitalised word.
         {"This works only on non-Unix systems.", 0, "非ユニックス"},
         {"It was an anti-American protest.", 0, "反アメリカの抗議"},
+        // A name no dictionary knows after non stays as written; per puts
+        // each one after its noun or name.
+        {"Non-ASCII characters are escaped.", 0, "非ASCIIの"},
+        {"The per-file limit is small.", 0, "ファイルごとの限界"},
+        {"The per-CPU counters are reset.", 0, "CPUごとのカウンタ"},
+        // A verb written solid after re reads through the verb.
+        {"Use this to reapply the filter.", 0, "フィルタを再適用する"},
+        {"They replanted the land.", 0, "土地を再び植えた"},
+        {"The fine was reimposed.", 0, "再び課された"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
         {"Certain owners wish to keep their rights.", 0, "一部の所有者"},
         {"A certain man came.", 0, "ある男"},
@@ -2146,6 +2154,37 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
         {"Specify the -f flag.", 0, "-f"},
         {"Use the --verbose option.", 0, "--verbose"},
         {"Remove the FILEs.", 0, "FILEを"},
+    };
+    expect_parts(parts);
+}
+
+// A path from the root or ending in a file with its extension is one name
+// written as it is, its parts no words (/etc/apt/sources.list, not
+// /etc/適切な/...); words joined by slashes still read as words.
+TEST_F(RunUnit, PathsStayWhole) {
+    const Case parts[] = {
+        {"Edit /etc/apt/sources.list to add it.", 0, "/etc/apt/sources.listを編集"},
+        {"Files in /etc/ override files in /run/.", 0, "/run/で"},
+        {"These files give substrings of /proc/version.", 0, "/proc/versionの"},
+        {"Install debian/foo.install first.", 0, "debian/foo.installを"},
+        {"Declare variables and/or give them attributes.", 0, "変数と/を"},
+    };
+    expect_parts(parts);
+}
+
+// A word before an option is a program's name only where a name can stand: a
+// conjunction, relative or comparative word before an option keeps its
+// reading (if -b is given: -bが与えられれば), while a program keeps its name.
+TEST_F(RunUnit, FunctionWordsBeforeAnOptionAreNoProgramNames) {
+    const Case whole[] = {
+        {"Use -a if -b is given.", 0, "-bが与えられれば、-aを使いなさい。"},
+        {"Use tar -x to extract the files.", 0, "ファイルを抽出するには、tar -xを使いなさい。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"The file is kept when -k is given.", 0, "-kが与えられるとき"},
+        {"Options other than -f are ignored.", 0, "-fよりほか"},
+        {"Use -n where -c is not supported.", 0, "-cがサポートされていない"},
     };
     expect_parts(parts);
 }
