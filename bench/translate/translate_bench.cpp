@@ -95,8 +95,8 @@ const char* const kPlainSuffix = "-plain";
 // software text (chrF of development and held-out, share with no English
 // left), each row in its page's style and all plain: the figures later ones
 // are compared with.
-const double kManBefore[] = {27.5, 27.4, 86.5, 87.3};
-const double kManBeforePlain[] = {26.7, 26.2, 86.5, 87.3};
+const double kManBefore[] = {27.5, 27.4, 86.9, 87.3};
+const double kManBeforePlain[] = {26.7, 26.2, 86.9, 87.3};
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
