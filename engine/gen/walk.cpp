@@ -445,8 +445,19 @@ private:
         work.piece = column >= 0 ? column : work.form;
         if (w == endWord_ && !*work.join && xfr_asked(n))
             drop_copula_before_ka(work);
-        write_pieces(n, w, work, pos.starts_with("unt"));
+        write_pieces(n, w, work, pos.starts_with("unt") && after_number());
         put(e.marks & 8 ? "」" : e.marks & 2 ? "』" : nullptr, -1);
+    }
+
+    // A unit joins the number before it (10km); a short word read as a unit
+    // after anything else is a name and keeps its blank (dpkg ls).
+    bool after_number() const {
+        std::string_view out(out_.text, size_t(out_.length));
+        if (out.empty())
+            return false;
+        size_t last = gen_last_char(out);
+        unsigned c = gen_code(out, last);
+        return (c >= '0' && c <= '9') || (c >= 0x824F && c <= 0x8258);  // 0-9, full-width too
     }
 
     // The plain copula drops before the question's か (学生か, 好きか), where a

@@ -2143,6 +2143,10 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
     expect_translations(whole);
     const Case parts[] = {
         {"Restore the files using gzip -d.", 0, "gzip -dを使"},
+        // a short unknown word after a name is a name too, not a unit that
+        // joins what is before it; after a number it is the number's unit
+        {"Run dpkg ls.", 0, "dpkg ls"},
+        {"It weighs 5 kg.", 0, "5kg"},
         {"Specify the -f flag.", 0, "-f"},
         {"Use the --verbose option.", 0, "--verbose"},
         {"Remove the FILEs.", 0, "FILEを"},
