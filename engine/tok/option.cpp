@@ -1,5 +1,5 @@
 // Options and placeholders of command documentation: an option (-f,
-// --verbose, --color=WHEN) is one token that stays as written, and a
+// --verbose, --color=WHEN, --color[=WHEN], --image=) is one token that stays as written, and a
 // placeholder in capitals with a plural marker (FILEs, SOURCE(s),
 // DIRECTORY(ies)) is the placeholder itself, a plural noun, since Japanese
 // writes no plural.
@@ -41,6 +41,23 @@ int value_length(const char* p) {
     return n;
 }
 
+// The length of an option's argument after its name: =VALUE, = alone (the
+// option as a help line writes it before its value is given), [=VALUE] or
+// =[VALUE] for an optional one; 0 for none or an unclosed bracket.
+int argument_length(const char* p) {
+    if (p[0] == '[' && p[1] == '=') {
+        int n = 2 + value_length(p + 2);
+        return p[n] == ']' && n > 2 ? n + 1 : 0;
+    }
+    if (p[0] != '=')
+        return 0;
+    if (p[1] == '[') {
+        int n = 2 + value_length(p + 2);
+        return p[n] == ']' && n > 2 ? n + 1 : 0;
+    }
+    return 1 + value_length(p + 1);
+}
+
 }  // namespace
 
 int tok_option_length(const char* text, int at) {
@@ -61,8 +78,7 @@ int tok_option_length(const char* text, int at) {
         return 0;
     while (alnum(p[n]) || (p[n] == '-' && alnum(p[n + 1])) || p[n] == '_')
         ++n;
-    if (p[n] == '=' && value_length(p + n + 1) > 0)
-        n += 1 + value_length(p + n + 1);
+    n += argument_length(p + n);
     unsigned char end = static_cast<unsigned char>(p[n]);
     return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
 }

@@ -2148,6 +2148,9 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
         {"Run dpkg ls.", 0, "dpkg ls"},
         {"It weighs 5 kg.", 0, "5kg"},
         {"Specify the -f flag.", 0, "-f"},
+        // an option with its argument to give, or optional, is one word
+        {"The --image= option takes a file.", 0, "--image=オプション"},
+        {"Use --color[=WHEN] to colorize the output.", 0, "--color[=WHEN]を使"},
         {"Use the --verbose option.", 0, "--verbose"},
         {"Remove the FILEs.", 0, "FILEを"},
     };
