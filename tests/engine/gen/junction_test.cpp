@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         JunctionCase{"文。", "∥次", 0, 0, "文。次", 2, 0},
         JunctionCase{"文。", "!", 0, 0, "文。", 1, 0},
         JunctionCase{"文。", "、次", 0, 0, "文。、次", 0, 0},
+        // A colon or semicolon introduces what follows without a comma.
+        JunctionCase{"デフォルト：", "、10", 0, 0, "デフォルト：10", 2, 0},
+        JunctionCase{"値；", "、次", 0, 0, "値；次", 2, 0},
+        JunctionCase{"値：", "∥次", 0, 0, "値：次", 2, 0},
+        // A note in brackets stays on what it follows.
+        JunctionCase{"表示する、", "（注）", 0, 0, "表示する（注）", 0, 0},
+        JunctionCase{"表示する、", "「注」", 0, 0, "表示する、「注」", 0, 0},
         JunctionCase{"文∥", "。", 0, 0, "文。", 0, 0},
         JunctionCase{"（", "、中", 0, 0, "（中", 2, 0},
         JunctionCase{"「", "∥引用", 0, 0, "「引用", 2, 0},

@@ -3566,4 +3566,22 @@ TEST_F(RunUnit, OfPhraseAfterAQuantifier) {
     expect_parts(parts);
 }
 
+// What a colon introduces after a noun (a value, a sentence) follows the
+// noun with the colon alone, in a whole sentence and in a note in brackets
+// standing alone; it is no modifier of the noun.
+TEST_F(RunUnit, WhatAColonIntroducesFollowsIt) {
+    const Case whole[] = {
+        {"Warning: file not found.", 0, "警告：ファイルが見つからない。"},
+        {"(default: stdin)", 0, "（デフォルト：stdin）"},
+        {"Print the lines (default: 10).", 0, "行を表示する（デフォルト：10）。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Default: the first line.", 0, "デフォルト："},
+        {"Note: the file is read.", 0, "メモ：ファイルは"},
+        {"Example: run the command twice.", 0, "例："},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
