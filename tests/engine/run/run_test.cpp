@@ -445,6 +445,12 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // what one goes doing.
         {"They went fishing.", 0, "彼らは釣りに行った。"},
         {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
+        // A command to go and do a thing is one too; a command that says
+        // more (where to go, what to click) is done for its purpose, には.
+        {"Go to work.", 0, "働きに行きなさい。"},
+        {"Return to check the results.", 0, "結果を確認しに戻りなさい。"},
+        {"Go to the settings page to change it.", 0,
+         "それを変えるには、設定ページまで行きなさい。"},
         {"I don't know what to do.", 0, "私は何をすればよいかわからない。"},
         // Indirect questions end in か, over the verb's own clause text (説明する: と).
         {"I don't know what he said.", 0, "私は、彼が何を言ったか知らない。"},
