@@ -3590,4 +3590,22 @@ TEST_F(RunUnit, WhatAColonIntroducesFollowsIt) {
     expect_parts(parts);
 }
 
+// A line of help that opens with a word that is a noun and a verb says what
+// a command does when a bare plural noun follows, which is its object; a
+// head whose sense takes the first word as its modifier (a file's name) and
+// a singular head stay noun compounds.
+TEST_F(RunUnit, HelpLinesOfAVerbAndItsPluralObject) {
+    const Case whole[] = {
+        {"display system routines", 0, "システムルーチンを表示する"},
+        {"file names", 0, "ファイル名"},
+        {"sort order", 0, "ソート順序"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"sort lines", 0, "を分類する"},
+        {"sort lines of text files", 0, "テキストファイルの"},
+    };
+    expect_parts(parts);
+}
+
 }  // namespace
