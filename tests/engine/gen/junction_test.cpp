@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         JunctionCase{"a", "-", 0, 0, "a-", 0, 0},
         // A command's option after a word in Latin letters: gzip -d, ls --all.
         JunctionCase{"a", "-b", 0, 0, "a -b", 0, 1}, JunctionCase{"a", "--b", 0, 0, "a --b", 0, 1},
-        JunctionCase{"a", "/b", 0, 0, "a/b", 0, 0}, JunctionCase{"x", " ― y", 0, 0, "x ― y", 0, 0},
+        JunctionCase{"x", " ― y", 0, 0, "x ― y", 0, 0},
+        // A path after a word is a word of its own (ls -l /tmp); a slash
+        // alone joins the words on both sides (TCP/IP).
+        JunctionCase{"-l", "/tmp", 0, 0, "-l /tmp", 0, 1}, JunctionCase{"a", "/", 0, 0, "a/", 0, 0},
+        JunctionCase{"a/", "b", 0, 0, "a/b", 0, 0},
+        JunctionCase{"ファイル", "/etc", 0, 0, "ファイル/etc", 0, 0},
         // Full-width alphanumerics and katakana.
         JunctionCase{"ＡＢＣ", "１２３", 0, 0, "ＡＢＣ　１２３", 0, 2},
         JunctionCase{"ＡＢ", "　ＣＤ", 0, 0, "ＡＢ　ＣＤ", 2, 2},

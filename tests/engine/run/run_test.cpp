@@ -2152,6 +2152,9 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
         // a short unknown word after a name is a name too, not a unit that
         // joins what is before it; after a number it is the number's unit
         {"Run dpkg ls.", 0, "dpkg ls"},
+        // a path is one word, kept apart from the option before it
+        {"Run ls -l /tmp.", 0, "ls -l /tmpを"},
+        {"Edit /etc/fstab and run mount -a.", 0, "/etc/fstabを編集"},
         {"It weighs 5 kg.", 0, "5kg"},
         {"Specify the -f flag.", 0, "-f"},
         // an option with its argument to give, or optional, is one word
