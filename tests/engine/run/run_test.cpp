@@ -2155,6 +2155,7 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
         // a path is one word, kept apart from the option before it
         {"Run ls -l /tmp.", 0, "ls -l /tmpを"},
         {"Edit /etc/fstab and run mount -a.", 0, "/etc/fstabを編集"},
+        {"Copy the file to s3://bucket/key.", 0, "s3://bucket/keyに"},
         {"It weighs 5 kg.", 0, "5kg"},
         {"Specify the -f flag.", 0, "-f"},
         // an option with its argument to give, or optional, is one word
