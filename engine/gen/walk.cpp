@@ -580,6 +580,10 @@ int final_predicate() {
                 n = last;
         }
         const TransferNode& node = *xfr_node(n);
+        // A clause whose node holds a noun is that noun with its modifiers
+        // (hex encoding): a modifier is no predicate (16進の, not 16進である).
+        if (is_clause(node.category) && node.word >= 0 && node.category != 'z')
+            return -1;
         if (is_clause(node.category) || (node.category == 'z' && node.word < 0)) {
             level = node.firstChild;
             continue;

@@ -3612,4 +3612,17 @@ TEST_F(RunUnit, HelpLinesOfAVerbAndItsPluralObject) {
     expect_parts(parts);
 }
 
+// A line that is a noun with its modifiers has no predicate: an adjective
+// on the noun stays attributive (16進の, 任意な); an adjective alone is the
+// sentence's predicate.
+TEST_F(RunUnit, NounPhraseLinesKeepTheirAdjectivesAttributive) {
+    const Case whole[] = {
+        {"hex encoding", 0, "16進のエンコーディング"},
+        {"first page to print", 0, "印刷する最初のページ"},
+        {"Optional time of expiration.", 0, "満了の任意な時間。"},
+        {"Very good.", 0, "とても良い。"},
+    };
+    expect_translations(whole);
+}
+
 }  // namespace
