@@ -60,9 +60,12 @@ int argument_length(const char* p) {
 }
 
 // Whether a word may begin at text[at]: the text's start, or after a blank,
-// an opening bracket or a quote.
+// an opening bracket or a quote that opens (not the one closing X'01').
 bool word_begins(const char* text, int at) {
-    return at == 0 || std::strchr(" \t\r\n([{\"'`", text[at - 1]);
+    constexpr const char* kBefore = " \t\r\n([{";
+    if (at == 0 || std::strchr(kBefore, text[at - 1]))
+        return true;
+    return std::strchr("\"'`", text[at - 1]) && (at == 1 || std::strchr(kBefore, text[at - 2]));
 }
 
 bool path_char(char c) {

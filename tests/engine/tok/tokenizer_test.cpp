@@ -229,11 +229,11 @@ TEST(OptionLength, TakesTheArgumentWhole) {
 // sentence; a slash inside a word, a slash alone and a fraction are no path.
 TEST(PathLength, TakesThePathWhole) {
     const std::tuple<const char*, int, int> cases[] = {
-        {"/etc/fstab", 0, 10},  {"/tmp.", 0, 4},   {"~/.config/app,", 0, 13},
-        {"./configure", 0, 11}, {"../lib)", 0, 6}, {"see /usr/bin:/bin;", 4, 13},
-        {"/etc/*.conf", 0, 11}, {"and/or", 3, 0},  {"/ b", 0, 0},
-        {"1/2", 1, 0},          {"~user", 0, 0},   {"(/dev/sda1)", 1, 9},
-        {"/etc/fstab|x", 0, 0},
+        {"/etc/fstab", 0, 10},  {"/tmp.", 0, 4},         {"~/.config/app,", 0, 13},
+        {"./configure", 0, 11}, {"../lib)", 0, 6},       {"see /usr/bin:/bin;", 4, 13},
+        {"/etc/*.conf", 0, 11}, {"and/or", 3, 0},        {"/ b", 0, 0},
+        {"1/2", 1, 0},          {"~user", 0, 0},         {"(/dev/sda1)", 1, 9},
+        {"/etc/fstab|x", 0, 0}, {"'/etc/fstab'", 1, 10}, {"X'01'/ALL", 5, 0},
     };
     for (const auto& [text, at, length] : cases)
         EXPECT_EQ(tok_path_length(text, at), length) << text;
