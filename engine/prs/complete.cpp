@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 #include <cstring>
 
@@ -443,10 +444,16 @@ int ParseCompletion::commandsAsCompounds() const {
     const auto nameOf = [&](int w) { return pos_name(token(w)->code >> 4, name); };
     if (count < 2 || std::strncmp(nameOf(order[0]), "nou", 3) != 0)
         return 0;
-    bool verb = false;
+    // The first word's other readings are the search's tokens at its start,
+    // read only where its reading is one of them (the search's own unit).
     const PrsSearch& s = prs_search();
+    const TokenRecord* first = token(order[0]);
+    const std::less<const TokenRecord*> before;
+    if (!s.tokens || before(first, s.tokens) || !before(first, s.tokens + s.tokenCount))
+        return 0;
+    bool verb = false;
     for (int i = 0; i < s.tokenCount; ++i)
-        if (s.tokens[i].start == token(order[0])->start &&
+        if (s.tokens[i].start == first->start &&
             std::strncmp(pos_name(s.tokens[i].code >> 4, name), "it", 2) == 0)
             verb = true;
     int last = 0;
