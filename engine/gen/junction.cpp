@@ -16,6 +16,7 @@ using sv = std::string_view;
 
 const sv kSentencePunct[] = {"。", "．", "？", "！", "：", "；", ". ", ": ", "; ", "? ", "! "};
 const sv kComma[] = {"、", "，", ", "};
+const sv kColon[] = {"：", "；"};
 const sv kStops[] = {";", "?", "!"};
 const sv kSingleComma[] = {","};
 const sv kFullOpen[] = {"（", "｛", "［"};
@@ -91,6 +92,10 @@ bool spaced_byte(sv b) {
     if (b.size() > 1 && b[0] == '-' &&
         (b[1] == '-' || std::isalpha(static_cast<unsigned char>(b[1]))))
         return true;  // a command's option (gzip -d, ls --all)
+    if (b.size() > 1 && b[0] == '/' &&
+        (std::isalnum(static_cast<unsigned char>(b[1])) || b[1] == '.' || b[1] == '_'))
+        return true;  // a path after its command (ls -l /tmp); a slash alone joins
+
     return !b.empty() && static_cast<unsigned char>(b[0]) < 0x80 && b[0] != '-' && b[0] != '/' &&
            b[0] != ';';
 }
@@ -124,10 +129,12 @@ size_t settle_seam(Tail& a, sv b) {
         if (begins(b, kBar) || begins(b, kSentencePunct) || begins(b, kStops) ||
             begins(b, kComma) || begins(b, kSingleComma) || begins(b, kFullClose) ||
             begins(b, kClose) || begins(b, kCloseQuote) || begins(b, kDash) ||
-            begins(b, kBlankDashBlank))
-            a.drop(comma);
+            begins(b, kBlankDashBlank) || b.starts_with("（"))
+            a.drop(comma);  // a note in brackets is on what it follows: 表示する（デフォルト：10）
     } else if (a.ends(kSentencePunct)) {
-        if (!begins(b, kSentencePunct) && !begins(b, kComma) && !begins(b, kDash))
+        if (a.ends(kColon) && begins(b, kComma))
+            skip = begins(b, kComma);  // a colon introduces what follows: デフォルト：10
+        else if (!begins(b, kSentencePunct) && !begins(b, kComma) && !begins(b, kDash))
             skip = begins(b, kBar) ? 2 : (begins(b, kStops) || begins(b, kSingleComma)) ? 1 : 0;
     } else if (a.ends(kFullClose) || a.ends(kCloseQuote)) {
         skip = begins(b, kBar);

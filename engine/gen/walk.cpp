@@ -445,8 +445,19 @@ private:
         work.piece = column >= 0 ? column : work.form;
         if (w == endWord_ && !*work.join && xfr_asked(n))
             drop_copula_before_ka(work);
-        write_pieces(n, w, work, pos.starts_with("unt"));
+        write_pieces(n, w, work, pos.starts_with("unt") && after_number());
         put(e.marks & 8 ? "」" : e.marks & 2 ? "』" : nullptr, -1);
+    }
+
+    // A unit joins the number before it (10km); a short word read as a unit
+    // after anything else is a name and keeps its blank (dpkg ls).
+    bool after_number() const {
+        std::string_view out(out_.text, size_t(out_.length));
+        if (out.empty())
+            return false;
+        size_t last = gen_last_char(out);
+        unsigned c = gen_code(out, last);
+        return (c >= '0' && c <= '9') || (c >= 0x824F && c <= 0x8258);  // 0-9, full-width too
     }
 
     // The plain copula drops before the question's か (学生か, 好きか), where a
@@ -569,6 +580,10 @@ int final_predicate() {
                 n = last;
         }
         const TransferNode& node = *xfr_node(n);
+        // A clause whose node holds a noun is that noun with its modifiers
+        // (hex encoding): a modifier is no predicate (16進の, not 16進である).
+        if (is_clause(node.category) && node.word >= 0 && node.category != 'z')
+            return -1;
         if (is_clause(node.category) || (node.category == 'z' && node.word < 0)) {
             level = node.firstChild;
             continue;

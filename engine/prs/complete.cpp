@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 #include <cstring>
 
@@ -32,6 +33,7 @@ constexpr int kNounAfterToCost = 15;           // to + a noun that is a verb bef
 constexpr int kNounEndingAfterToCost = 25;     // a noun's to + a verb-noun ending its phrase
 constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
 constexpr int kParticipleComplementCost = 5;   // be with a participle, joined to a past
+constexpr int kCommandAsCompoundCost = 8;      // sort lines as a noun compound
 
 }  // namespace
 
@@ -62,6 +64,7 @@ int ParseCompletion::run() {
     flagPass(0);
     if (int st = chooseEquivalents(); st < 0)
         return st;
+    score_ += commandsAsCompounds() * kCommandAsCompoundCost;
     if (int st = balance(0); st < 0)
         return st;
     commaCoordination(0);
@@ -411,6 +414,75 @@ int ParseCompletion::nounsAfterTo() const {
             cost += kNounEndingAfterToCost;
     }
     return cost;
+}
+
+// A noun compound that opens a unit with no verb group, whose first word is
+// also a transitive verb's base form and whose head is a bare plural noun
+// before a preposition, a bracket, a stop or the end (sort lines, display
+// system routines): a line of help says what a command does, the verb with
+// its object (行をソートする), whose tree otherwise costs more for the verb's
+// rarer reading. A head whose chosen sense takes the first word as the
+// modifier its frame asks for (file names: a document's name) stays a
+// compound, and so do a singular head (sort order) and a compound after a
+// determiner. 1 for such a tree, else 0; read after the equivalents are
+// chosen.
+int ParseCompletion::commandsAsCompounds() const {
+    if (prs_forest().fallback)
+        return 0;
+    for (int n = 0; n < nodeCount_; ++n)
+        if (prs_is_any_of(nodes_[n].category, {16, 17, 18}))
+            return 0;
+    int order[PRS_PARSE_NODE_MAX];
+    int count = 0;
+    for (int i = 0; i < wordCount_ && count < PRS_PARSE_NODE_MAX; ++i)
+        if (words_[i].reading != PARSE_NO_INDEX)
+            order[count++] = i;
+    const auto token = [&](int w) { return prs_work().readings[words_[w].reading].token; };
+    std::sort(order, order + count,
+              [&](int a, int b) { return token(a)->start < token(b)->start; });
+    char name[POS_NAME_SIZE];
+    const auto nameOf = [&](int w) { return pos_name(token(w)->code >> 4, name); };
+    if (count < 2 || std::strncmp(nameOf(order[0]), "nou", 3) != 0)
+        return 0;
+    // The first word's other readings are the search's tokens at its start,
+    // read only where its reading is one of them (the search's own unit).
+    const PrsSearch& s = prs_search();
+    const TokenRecord* first = token(order[0]);
+    const std::less<const TokenRecord*> before;
+    if (!s.tokens || before(first, s.tokens) || !before(first, s.tokens + s.tokenCount))
+        return 0;
+    bool verb = false;
+    for (int i = 0; i < s.tokenCount; ++i)
+        if (s.tokens[i].start == first->start &&
+            std::strncmp(pos_name(s.tokens[i].code >> 4, name), "it", 2) == 0)
+            verb = true;
+    int last = 0;
+    while (last + 1 < count && std::strncmp(nameOf(order[last + 1]), "nou", 3) == 0)
+        ++last;
+    if (!verb || last == 0 || nameOf(order[last])[3] != 'p' || frameTakes(order[last], order[0]))
+        return 0;
+    if (last + 1 == count)
+        return 1;
+    const char* after = nameOf(order[last + 1]);
+    return std::strcmp(after, "pre") == 0 || std::strcmp(after, "prd") == 0 ||
+           std::strcmp(after, "prl") == 0;
+}
+
+// Whether a modifier slot of word w's chosen frame is filled by the node of
+// word filler.
+bool ParseCompletion::frameTakes(int w, int filler) const {
+    if (words_[w].firstArg == PARSE_NONE)
+        return false;
+    const ParseArgument* args = parse_arguments(h_);
+    for (int a = words_[w].firstArg; a < argCount_; ++a) {
+        const ParseArgument& arg = args[a];
+        if (arg.role == 'A' && !(arg.bits & PARSE_ARG_UNUSED) && arg.filler != PARSE_NONE &&
+            nodes_[arg.filler].hasWord && nodes_[arg.filler].word == filler)
+            return true;
+        if (!(arg.bits & PARSE_ARG_MORE))
+            break;
+    }
+    return false;
 }
 
 // Of-phrases that come right after a word that is also a determiner (each,

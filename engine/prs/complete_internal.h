@@ -59,6 +59,8 @@ private:
     int ofPhrasesApart() const;
     int presentsAfterPasts() const;
     int participlesBesidePassives() const;
+    int commandsAsCompounds() const;
+    bool frameTakes(int w, int filler) const;
     // The part of speech of node n's word, or -1; its name in out when given.
     int wordCode(int n, char* name = nullptr) const;
     // The two siblings before n in a coordination: a conjunct and the link.

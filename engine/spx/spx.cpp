@@ -43,27 +43,43 @@ int url_trim(const char* text, int n) {
     return n;
 }
 
+// The length of a scheme with its "://" that text begins with (gs://,
+// s3://, ssh://, git+ssh://), 0 for none: a letter, then letters, digits,
+// '+', '-' or '.'.
+int scheme_with_slashes(const char* text) {
+    if (!std::isalpha(static_cast<unsigned char>(text[0])))
+        return 0;
+    int n = 1;
+    while (n < 32 && text[n] &&
+           (std::isalnum(static_cast<unsigned char>(text[n])) || std::strchr("+-.", text[n])))
+        ++n;
+    return std::strncmp(text + n, "://", 3) == 0 ? n + 3 : 0;
+}
+
 int url_length(const char* text) {
     static const char* const kSchemes[] = {
         "ftp:",  "http:", "https:",  "gopher:", "mailbox:", "mailto:",
         "news:", "nntp:", "telnet:", "wais:",   "file:",    "prospero:"};
-    for (const char* scheme : kSchemes) {
-        int n = static_cast<int>(std::strlen(scheme));
-        if (strncasecmp(text, scheme, n) != 0)
-            continue;
-        unsigned char c = static_cast<unsigned char>(text[n]);
-        if (c == '\0' || std::isspace(c))
-            return 0;
-        // The URL is its own rendering, so it ends where a rendering must.
-        while (n < SPX_TEXT_LIMIT && text[n] != '\0' &&
-               !std::isspace(static_cast<unsigned char>(text[n])))
-            ++n;
-        if (sjis_byte_kind(text, n - 1) == 1)
-            --n;
-        n = url_trim(text, n);
-        return n > static_cast<int>(std::strlen(scheme)) ? n : 0;
-    }
-    return 0;
+    int scheme = 0;
+    for (const char* known : kSchemes)
+        if (scheme == 0 && strncasecmp(text, known, std::strlen(known)) == 0)
+            scheme = static_cast<int>(std::strlen(known));
+    if (scheme == 0)
+        scheme = scheme_with_slashes(text);
+    if (scheme == 0)
+        return 0;
+    int n = scheme;
+    unsigned char c = static_cast<unsigned char>(text[n]);
+    if (c == '\0' || std::isspace(c))
+        return 0;
+    // The URL is its own rendering, so it ends where a rendering must.
+    while (n < SPX_TEXT_LIMIT && text[n] != '\0' &&
+           !std::isspace(static_cast<unsigned char>(text[n])))
+        ++n;
+    if (sjis_byte_kind(text, n - 1) == 1)
+        --n;
+    n = url_trim(text, n);
+    return n > scheme ? n : 0;
 }
 
 int give(const Reading& r, char* rendering, int renderingSize, int* category, uint16_t* flags,

@@ -1,5 +1,6 @@
-// Options and placeholders of command documentation: an option (-f,
-// --verbose, --color=WHEN) is one token that stays as written, and a
+// Options, paths and placeholders of command documentation: an option (-f,
+// --verbose, --color=WHEN, --color[=WHEN], --image=) and a path (/etc/fstab,
+// ~/.config, ./configure) are each one token that stays as written, and a
 // placeholder in capitals with a plural marker (FILEs, SOURCE(s),
 // DIRECTORY(ies)) is the placeholder itself, a plural noun, since Japanese
 // writes no plural.
@@ -41,10 +42,60 @@ int value_length(const char* p) {
     return n;
 }
 
+// The length of an option's argument after its name: =VALUE, = alone (the
+// option as a help line writes it before its value is given), [=VALUE] or
+// =[VALUE] for an optional one; 0 for none or an unclosed bracket.
+int argument_length(const char* p) {
+    if (p[0] == '[' && p[1] == '=') {
+        int n = 2 + value_length(p + 2);
+        return p[n] == ']' && n > 2 ? n + 1 : 0;
+    }
+    if (p[0] != '=')
+        return 0;
+    if (p[1] == '[') {
+        int n = 2 + value_length(p + 2);
+        return p[n] == ']' && n > 2 ? n + 1 : 0;
+    }
+    return 1 + value_length(p + 1);
+}
+
+// Whether a word may begin at text[at]: the text's start, or after a blank,
+// an opening bracket or a quote that opens (not the one closing X'01').
+bool word_begins(const char* text, int at) {
+    constexpr const char* kBefore = " \t\r\n([{";
+    if (at == 0 || std::strchr(kBefore, text[at - 1]))
+        return true;
+    return std::strchr("\"'`", text[at - 1]) && (at == 1 || std::strchr(kBefore, text[at - 2]));
+}
+
+bool path_char(char c) {
+    return alnum(c) || (c && std::strchr("/._-+~*@:", c));
+}
+
 }  // namespace
 
+int tok_path_length(const char* text, int at) {
+    if (!word_begins(text, at))
+        return 0;
+    const char* p = text + at;
+    int n = p[0] == '/'                                 ? 1
+            : p[0] == '~' && p[1] == '/'                ? 2
+            : p[0] == '.' && p[1] == '/'                ? 2
+            : p[0] == '.' && p[1] == '.' && p[2] == '/' ? 3
+                                                        : 0;
+    if (n == 0 || !(alnum(p[n]) || p[n] == '.' || p[n] == '_'))
+        return 0;
+    while (path_char(p[n]))
+        ++n;
+    // A path ends before the punctuation of its sentence.
+    while (n > 0 && std::strchr(".,:;", p[n - 1]))
+        --n;
+    unsigned char end = static_cast<unsigned char>(p[n]);
+    return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
+}
+
 int tok_option_length(const char* text, int at) {
-    if (at > 0 && !std::strchr(" \t\r\n([{\"'`", text[at - 1]))
+    if (!word_begins(text, at))
         return 0;
     const char* p = text + at;
     if (p[0] != '-')
@@ -61,8 +112,7 @@ int tok_option_length(const char* text, int at) {
         return 0;
     while (alnum(p[n]) || (p[n] == '-' && alnum(p[n + 1])) || p[n] == '_')
         ++n;
-    if (p[n] == '=' && value_length(p + n + 1) > 0)
-        n += 1 + value_length(p + n + 1);
+    n += argument_length(p + n);
     unsigned char end = static_cast<unsigned char>(p[n]);
     return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
 }
@@ -73,6 +123,15 @@ int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* token
         return 0;
     context->shortest = context->longest = context->firstLength;
     return tok_make_entries(OPTION, 1, text, context, tokens, 6);
+}
+
+int tok_read_path(const char* text, LookupRequest* context, TokenBuffer* tokens) {
+    const char c = text[context->start];
+    if ((c != '/' && c != '~' && c != '.') ||
+        tok_path_length(text, context->start) != context->firstLength)
+        return 0;
+    context->shortest = context->longest = context->firstLength;
+    return tok_make_entries(NOUN, 1, text, context, tokens, 6);
 }
 
 int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first) {

@@ -77,16 +77,21 @@ int tok_prefixed_verb(const char* text, LookupRequest* context, TokenBuffer* tok
 int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* tokens, int first);
 
 // Options and placeholders of command documentation. tok_option_length: the
-// length of the option at text[at] (-f, -xvf, --color=WHEN; -0 only before
-// option, flag or switch), 0 when none begins there. tok_read_option reads an
-// option spanning the context's word as one noun in Latin letters.
-// tok_read_placeholder replaces the on-the-fly readings (from index first on)
-// of a word in capitals that is an English word (FILE, outside a sentence's
-// start) by a noun, and with a plural marker (FILEs, SOURCE(s),
+// length of the option at text[at] (-f, -xvf, --color=WHEN, --color[=WHEN],
+// --image=; -0 only before option, flag or switch), 0 when none begins there. tok_read_option reads
+// an option spanning the context's word as one noun in Latin letters. tok_read_placeholder replaces
+// the on-the-fly readings (from index first on) of a word in capitals that is an English word
+// (FILE, outside a sentence's start) by a noun, and with a plural marker (FILEs, SOURCE(s),
 // DIRECTORY(ies), CDs) by a plural noun or a name written without the marker.
 // The number of records, 0 when the reader does not apply, or a status.
 int tok_option_length(const char* text, int at);
 int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// tok_path_length: the length of the file path at text[at] (/etc/fstab, /tmp,
+// ~/.config/app, ./configure, ../lib), 0 when none begins there;
+// tok_read_path reads a path spanning the context's word as one noun in
+// Latin letters.
+int tok_path_length(const char* text, int at);
+int tok_read_path(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first);
 
 // Compiles count entry templates, each formatted with the Japanese given or

@@ -3,6 +3,7 @@
 // table accepts, and are read by the readers or the dictionary look-up;
 // between words the separator table takes punctuation. Every piece's
 // readings go into the token buffer in order of their start.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <span>
@@ -318,7 +319,10 @@ int Scan::next_word() {
             continue;
         }
         if (eqv_clip_to_chosen(&ctx_, 0) == 0) {
-            WordStart w = tok_option_length(text_, ctx_.start) > 0 ? WordStart{} : word_start_at(p);
+            WordStart w =
+                tok_option_length(text_, ctx_.start) > 0 || tok_path_length(text_, ctx_.start) > 0
+                    ? WordStart{}
+                    : word_start_at(p);
             if (w.length > 0) {
                 uint32_t saved = ctx_.lookupFlags;
                 ctx_.lookupFlags = w.fallback ? saved | LOOKUP_FALLBACK : saved & ~LOOKUP_FALLBACK;
@@ -343,7 +347,8 @@ int Scan::next_word() {
             if (next >= 0 && next < ctx_.end)
                 ctx_.end = uint16_t(next);
         }
-        int option = tok_option_length(text_, ctx_.start);
+        int option =
+            std::max(tok_option_length(text_, ctx_.start), tok_path_length(text_, ctx_.start));
         int length = option > 0 ? option : word_length(text_, ctx_.start, quote_);
         int room = ctx_.end - ctx_.start;
         ctx_.firstLength = uint16_t(length < room ? length : room);
@@ -366,6 +371,8 @@ int Scan::read_word() {
             return n;
     }
     if ((n = tok_read_option(text_, &ctx_, &tokens_)) != 0)
+        return n;
+    if ((n = tok_read_path(text_, &ctx_, &tokens_)) != 0)
         return n;
     int length = ctx_.firstLength;
     if ((n = tok_read_hyphen(text_, &ctx_, &tokens_)) != 0)

@@ -612,11 +612,27 @@ bool xfr_appositive_clause(int n, int p) {
     return true;
 }
 
+namespace {
+
+// Whether the aim p is all the verb has besides its subject and its stop:
+// no place, object, adverb or comma that the command is about.
+bool only_the_aim(int verb, int p) {
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (c != p && !xfr_is(c, "SY"))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A command to go or come that says no more than what to do there is no
+// purpose said first: 働きに行きなさい (Go to work), not 働くには、行きなさい.
 bool xfr_purpose_of_command(int p) {
     int verb = xfr_at(p).parent;
     const TransferWord* w = xfr_word_at(verb);
     return xfr_is(p, "6") && xfr_first_child_is(p, "M") && xfr_is(verb, "V") && w &&
-           (xfr_at(verb).formFlags & NODE_IMPERATIVE) && w->wordClass == 0 && w->posName[2] != '2';
+           (xfr_at(verb).formFlags & NODE_IMPERATIVE) && w->wordClass == 0 &&
+           w->posName[2] != '2' && !(xfr_verb_of_going(w) && only_the_aim(verb, p));
 }
 
 // go with an -ing participle goes to do it: the stem and に (泳ぎに行った),

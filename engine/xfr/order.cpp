@@ -982,13 +982,14 @@ void xfr_coordinated_verbs(int n) {
 // empty) joined by a comma to a value and its adverb after it (, FALSE
 // otherwise) keeps the English order: the value is no modifier of the first's
 // noun, so it goes after the first, with the comma and the final stop
-// (空ならばTRUE、さもなければFALSE。). A colon (default: stdin) is left as it
-// is: a clause after it would take a comma of its own (デフォルト：、標準入力).
+// (空ならばTRUE、さもなければFALSE。). So does what a colon introduces after a
+// noun, a value or a whole sentence (Default: stdin; Note: the file is
+// read), also in a piece of a unit no phrase spanned ((default: stdin)):
+// デフォルト：標準入力, not the noun's modifier.
 void verbless_sentence_and_its_conjunct(int n) {
     const TransferWord* head = xfr_word_at(n);
     int clause = node_child(n, '2');
-    if (xfr_pieces() || !xfr_is(n, "1") || !head || clause == XFR_NONE || !xfr_word_at(clause) ||
-        node_child(clause, 'D') == XFR_NONE || !xfr_is(xfr_at(n).parent, "z") ||
+    if (!xfr_is(n, "1") || !head || clause == XFR_NONE || !xfr_is(xfr_at(n).parent, "z") ||
         start_of(clause) < head->sourceStart)
         return;
     int comma = XFR_NONE;
@@ -996,7 +997,9 @@ void verbless_sentence_and_its_conjunct(int n) {
         if (xfr_is(c, ",") && start_of(c) < start_of(clause) && start_of(c) > head->sourceStart)
             comma = c;
     const TransferWord* mark = xfr_word_at(comma);
-    if (mark && mark->equivText && std::strcmp(mark->equivText, "、") != 0)
+    const bool colon = mark && mark->equivText && std::strcmp(mark->equivText, "：") == 0;
+    if (!colon && (xfr_pieces() || !xfr_word_at(clause) || node_child(clause, 'D') == XFR_NONE ||
+                   (mark && mark->equivText && std::strcmp(mark->equivText, "、") != 0)))
         return;
     int after = n;
     for (int c : {comma, clause, node_child(n, 'Y')})

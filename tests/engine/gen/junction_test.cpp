@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         JunctionCase{"文。", "∥次", 0, 0, "文。次", 2, 0},
         JunctionCase{"文。", "!", 0, 0, "文。", 1, 0},
         JunctionCase{"文。", "、次", 0, 0, "文。、次", 0, 0},
+        // A colon or semicolon introduces what follows without a comma.
+        JunctionCase{"デフォルト：", "、10", 0, 0, "デフォルト：10", 2, 0},
+        JunctionCase{"値；", "、次", 0, 0, "値；次", 2, 0},
+        JunctionCase{"値：", "∥次", 0, 0, "値：次", 2, 0},
+        // A note in brackets stays on what it follows.
+        JunctionCase{"表示する、", "（注）", 0, 0, "表示する（注）", 0, 0},
+        JunctionCase{"表示する、", "「注」", 0, 0, "表示する、「注」", 0, 0},
         JunctionCase{"文∥", "。", 0, 0, "文。", 0, 0},
         JunctionCase{"（", "、中", 0, 0, "（中", 2, 0},
         JunctionCase{"「", "∥引用", 0, 0, "「引用", 2, 0},
@@ -63,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         JunctionCase{"a", "-", 0, 0, "a-", 0, 0},
         // A command's option after a word in Latin letters: gzip -d, ls --all.
         JunctionCase{"a", "-b", 0, 0, "a -b", 0, 1}, JunctionCase{"a", "--b", 0, 0, "a --b", 0, 1},
-        JunctionCase{"a", "/b", 0, 0, "a/b", 0, 0}, JunctionCase{"x", " ― y", 0, 0, "x ― y", 0, 0},
+        JunctionCase{"x", " ― y", 0, 0, "x ― y", 0, 0},
+        // A path after a word is a word of its own (ls -l /tmp); a slash
+        // alone joins the words on both sides (TCP/IP).
+        JunctionCase{"-l", "/tmp", 0, 0, "-l /tmp", 0, 1}, JunctionCase{"a", "/", 0, 0, "a/", 0, 0},
+        JunctionCase{"a/", "b", 0, 0, "a/b", 0, 0},
+        JunctionCase{"ファイル", "/etc", 0, 0, "ファイル/etc", 0, 0},
         // Full-width alphanumerics and katakana.
         JunctionCase{"ＡＢＣ", "１２３", 0, 0, "ＡＢＣ　１２３", 0, 2},
         JunctionCase{"ＡＢ", "　ＣＤ", 0, 0, "ＡＢ　ＣＤ", 2, 2},

@@ -445,6 +445,12 @@ TEST_F(RunUnit, VerbsTakeTheTenseAndFrameOfTheirJapanese) {
         // what one goes doing.
         {"They went fishing.", 0, "彼らは釣りに行った。"},
         {"We went to the park to play tennis.", 0, "私たちは、公園にテニスをしに行った。"},
+        // A command to go and do a thing is one too; a command that says
+        // more (where to go, what to click) is done for its purpose, には.
+        {"Go to work.", 0, "働きに行きなさい。"},
+        {"Return to check the results.", 0, "結果を確認しに戻りなさい。"},
+        {"Go to the settings page to change it.", 0,
+         "それを変えるには、設定ページまで行きなさい。"},
         {"I don't know what to do.", 0, "私は何をすればよいかわからない。"},
         // Indirect questions end in か, over the verb's own clause text (説明する: と).
         {"I don't know what he said.", 0, "私は、彼が何を言ったか知らない。"},
@@ -2151,7 +2157,18 @@ TEST_F(RunUnit, OptionsAndPlaceholdersStayWhole) {
     expect_translations(whole);
     const Case parts[] = {
         {"Restore the files using gzip -d.", 0, "gzip -dを使"},
+        // a short unknown word after a name is a name too, not a unit that
+        // joins what is before it; after a number it is the number's unit
+        {"Run dpkg ls.", 0, "dpkg ls"},
+        // a path is one word, kept apart from the option before it
+        {"Run ls -l /tmp.", 0, "ls -l /tmpを"},
+        {"Edit /etc/fstab and run mount -a.", 0, "/etc/fstabを編集"},
+        {"Copy the file to s3://bucket/key.", 0, "s3://bucket/keyに"},
+        {"It weighs 5 kg.", 0, "5kg"},
         {"Specify the -f flag.", 0, "-f"},
+        // an option with its argument to give, or optional, is one word
+        {"The --image= option takes a file.", 0, "--image=オプション"},
+        {"Use --color[=WHEN] to colorize the output.", 0, "--color[=WHEN]を使"},
         {"Use the --verbose option.", 0, "--verbose"},
         {"Remove the FILEs.", 0, "FILEを"},
     };
@@ -3596,6 +3613,55 @@ TEST_F(RunUnit, OfPhraseAfterAQuantifier) {
         {"Each of the students has a book.", 0, "学生のそれぞれ"},
     };
     expect_parts(parts);
+}
+
+// What a colon introduces after a noun (a value, a sentence) follows the
+// noun with the colon alone, in a whole sentence and in a note in brackets
+// standing alone; it is no modifier of the noun.
+TEST_F(RunUnit, WhatAColonIntroducesFollowsIt) {
+    const Case whole[] = {
+        {"Warning: file not found.", 0, "警告：ファイルが見つからない。"},
+        {"(default: stdin)", 0, "（デフォルト：stdin）"},
+        {"Print the lines (default: 10).", 0, "行を表示する（デフォルト：10）。"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"Default: the first line.", 0, "デフォルト："},
+        {"Note: the file is read.", 0, "メモ：ファイルは"},
+        {"Example: run the command twice.", 0, "例："},
+    };
+    expect_parts(parts);
+}
+
+// A line of help that opens with a word that is a noun and a verb says what
+// a command does when a bare plural noun follows, which is its object; a
+// head whose sense takes the first word as its modifier (a file's name) and
+// a singular head stay noun compounds.
+TEST_F(RunUnit, HelpLinesOfAVerbAndItsPluralObject) {
+    const Case whole[] = {
+        {"display system routines", 0, "システムルーチンを表示する"},
+        {"file names", 0, "ファイル名"},
+        {"sort order", 0, "ソート順序"},
+    };
+    expect_translations(whole);
+    const Case parts[] = {
+        {"sort lines", 0, "を分類する"},
+        {"sort lines of text files", 0, "テキストファイルの"},
+    };
+    expect_parts(parts);
+}
+
+// A line that is a noun with its modifiers has no predicate: an adjective
+// on the noun stays attributive (16進の, 任意な); an adjective alone is the
+// sentence's predicate.
+TEST_F(RunUnit, NounPhraseLinesKeepTheirAdjectivesAttributive) {
+    const Case whole[] = {
+        {"hex encoding", 0, "16進のエンコーディング"},
+        {"first page to print", 0, "印刷する最初のページ"},
+        {"Optional time of expiration.", 0, "満了の任意な時間。"},
+        {"Very good.", 0, "とても良い。"},
+    };
+    expect_translations(whole);
 }
 
 }  // namespace

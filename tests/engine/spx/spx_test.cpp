@@ -224,6 +224,9 @@ TEST_F(Spx, TextsWithoutAnExpressionGiveNothing) {
         {"FY next", "the fiscal year needs its year"},
         {"Room 12ab", "digits followed by two letters are no number"},
         {"http: //x", "a scheme followed by a blank is no URL"},
+        {"gs:// x", "two slashes followed by a blank are no URL"},
+        {"9p://x", "a scheme begins with a letter"},
+        {"note: //x", "a word and a colon are no scheme"},
         {"\x82\xa0", "a double-byte character ends the input"},
         {"", "empty text"},
     };
@@ -232,7 +235,10 @@ TEST_F(Spx, TextsWithoutAnExpressionGiveNothing) {
 }
 
 TEST_F(Spx, UrlRunsToTheNextBlankInAnyCaseOfItsScheme) {
-    for (const char* url : {"http://example.com/a?b=1", "HTTPS://EXAMPLE.COM", "mailto:x@y.jp"}) {
+    // any scheme written with its two slashes is one too (a bucket, a repository)
+    for (const char* url :
+         {"http://example.com/a?b=1", "HTTPS://EXAMPLE.COM", "mailto:x@y.jp",
+          "gs://my_bucket/input_file", "s3://bucket", "git+ssh://host/repo.git"}) {
         std::string text = std::string(url) + " next";
         Reading r = recognise(text);
         EXPECT_EQ(r.length, static_cast<int>(std::strlen(url))) << url;
@@ -254,6 +260,8 @@ TEST_F(Spx, UrlLeavesTheSentencesPunctuationOut) {
         {"http://example.org/A_(b)).", "http://example.org/A_(b)"},
         {"ftp://x.org/f?\"", "ftp://x.org/f"},
         {"http:.", ""},
+        {"http://...", "http://"},
+        {"gs://.", ""},
     };
     for (const auto& c : cases) {
         Reading r = recognise(c.text);

@@ -192,6 +192,13 @@ TEST_F(TokenizerTest, OptionsAreWholeWords) {
         {"the -xvf, --all.",
          {"0:3 +ar2", "4:4  nouc 100", "8:1 +cma", "10:5  nouc 100", "15:1 +prd"}},
         {"the --color=WHEN.", {"0:3 +ar2", "4:12  nouc 100", "16:1 +prd"}},
+        // a path is one noun in Latin letters too
+        {"the /etc/fstab.", {"0:3 +ar2", "4:10  nouc 110", "14:1 +prd"}},
+        // an argument left to give, or optional, stays with its option
+        {"the --image= option", {"0:3 +ar2", "4:8  nouc 100", "13:6 +nous"}},
+        {"the --color[=WHEN].", {"0:3 +ar2", "4:14  nouc 100", "18:1 +prd"}},
+        {"the --color=[WHEN].", {"0:3 +ar2", "4:14  nouc 100", "18:1 +prd"}},
+        {"the -x, --long=N", {"0:3 +ar2", "4:2  nouc 100", "6:1 +cma", "8:8  nouc 100"}},
         {"the -0 option", {"0:3 +ar2", "4:2  nouc 100", "7:6 +nous"}},
         {"the -0 cat", {"0:3 +ar2", "4:2 +numc", "7:3 +nous"}},
         {"well-known", {"0:10 +adj"}},
@@ -202,6 +209,34 @@ TEST_F(TokenizerTest, OptionsAreWholeWords) {
         analyse(text, LOOKUP_FALLBACK);
         EXPECT_EQ(got, expected);
     }
+}
+
+// An option's length takes its argument in each way help lines write one;
+// an argument that is not closed, or a word joined after the option, makes
+// no option.
+TEST(OptionLength, TakesTheArgumentWhole) {
+    const std::pair<const char*, int> cases[] = {
+        {"--image=FILE", 12},   {"--image=", 8},        {"--image= x", 8},
+        {"--color[=WHEN]", 14}, {"--color=[WHEN]", 14}, {"--color[=WHEN", 0},
+        {"--color[=]", 0},      {"--color=[]", 0},      {"-o", 2},
+        {"--max-depth=3.", 13}, {"--image=FILE)", 12},  {"--x=a|b", 0},
+    };
+    for (const auto& [text, length] : cases)
+        EXPECT_EQ(tok_option_length(text, 0), length) << text;
+}
+
+// A file path that begins a word is one token up to the punctuation of its
+// sentence; a slash inside a word, a slash alone and a fraction are no path.
+TEST(PathLength, TakesThePathWhole) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {"/etc/fstab", 0, 10},  {"/tmp.", 0, 4},         {"~/.config/app,", 0, 13},
+        {"./configure", 0, 11}, {"../lib)", 0, 6},       {"see /usr/bin:/bin;", 4, 13},
+        {"/etc/*.conf", 0, 11}, {"and/or", 3, 0},        {"/ b", 0, 0},
+        {"1/2", 1, 0},          {"~user", 0, 0},         {"(/dev/sda1)", 1, 9},
+        {"/etc/fstab|x", 0, 0}, {"'/etc/fstab'", 1, 10}, {"X'01'/ALL", 5, 0},
+    };
+    for (const auto& [text, at, length] : cases)
+        EXPECT_EQ(tok_path_length(text, at), length) << text;
 }
 
 // A word in capitals that is an English word is a placeholder, a noun, unless
