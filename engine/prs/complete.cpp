@@ -402,7 +402,7 @@ int ParseCompletion::nounsAfterTo() const {
             std::strcmp(reinterpret_cast<const char*>(to.record + to.headOffset), "to"))
             continue;
         const TokenRecord* t = prs_work().readings[words_[node.word].reading].token;
-        if (!startsWith(t->start, base))
+        if (!inSearch(t) || !startsWith(t->start, base))
             continue;
         int after = next(t->start + t->length);
         bool ends =
@@ -426,6 +426,12 @@ int ParseCompletion::nounsAfterTo() const {
 // compound, and so do a singular head (sort order) and a compound after a
 // determiner. 1 for such a tree, else 0; read after the equivalents are
 // chosen.
+bool ParseCompletion::inSearch(const TokenRecord* t) {
+    const PrsSearch& s = prs_search();
+    const std::less<const TokenRecord*> before;
+    return s.tokens && !before(t, s.tokens) && before(t, s.tokens + s.tokenCount);
+}
+
 int ParseCompletion::commandsAsCompounds() const {
     if (prs_forest().fallback)
         return 0;
@@ -444,12 +450,10 @@ int ParseCompletion::commandsAsCompounds() const {
     const auto nameOf = [&](int w) { return pos_name(token(w)->code >> 4, name); };
     if (count < 2 || std::strncmp(nameOf(order[0]), "nou", 3) != 0)
         return 0;
-    // The first word's other readings are the search's tokens at its start,
-    // read only where its reading is one of them (the search's own unit).
+    // The first word's other readings are the search's tokens at its start.
     const PrsSearch& s = prs_search();
     const TokenRecord* first = token(order[0]);
-    const std::less<const TokenRecord*> before;
-    if (!s.tokens || before(first, s.tokens) || !before(first, s.tokens + s.tokenCount))
+    if (!inSearch(first))
         return 0;
     bool verb = false;
     for (int i = 0; i < s.tokenCount; ++i)

@@ -60,6 +60,10 @@ private:
     int presentsAfterPasts() const;
     int participlesBesidePassives() const;
     int commandsAsCompounds() const;
+    // Whether t is one of the search's tokens, whose list the checks that
+    // read a word's other readings walk: completion run outside a search
+    // (its tests) finds the list left from an earlier one.
+    static bool inSearch(const TokenRecord* t);
     bool frameTakes(int w, int filler) const;
     // The part of speech of node n's word, or -1; its name in out when given.
     int wordCode(int n, char* name = nullptr) const;
