@@ -72,6 +72,32 @@ bool path_char(char c) {
     return alnum(c) || (c && std::strchr("/._-+~*@:", c));
 }
 
+// The length of a relative path whose last part is a file with its extension
+// (debian/foo.install, doc/a.txt): words joined by slashes (and/or,
+// create/list/extract, 1/2) are no path.
+int relative_file_length(const char* text, int at) {
+    const char* p = text + at;
+    if (!alnum(p[0]))
+        return 0;
+    int n = 0, last = -1;
+    while (path_char(p[n])) {
+        if (p[n] == '/')
+            last = n;
+        ++n;
+    }
+    while (n > 0 && std::strchr(".,:;", p[n - 1]))
+        --n;
+    if (last < 0 || last + 1 >= n)
+        return 0;
+    const std::string_view file(p + last + 1, size_t(n - last - 1));
+    const std::size_t dot = file.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 >= file.size() ||
+        !std::isalpha(static_cast<unsigned char>(file[dot + 1])))
+        return 0;
+    const unsigned char end = static_cast<unsigned char>(p[n]);
+    return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
+}
+
 }  // namespace
 
 int tok_path_length(const char* text, int at) {
@@ -83,7 +109,9 @@ int tok_path_length(const char* text, int at) {
             : p[0] == '.' && p[1] == '/'                ? 2
             : p[0] == '.' && p[1] == '.' && p[2] == '/' ? 3
                                                         : 0;
-    if (n == 0 || !(alnum(p[n]) || p[n] == '.' || p[n] == '_'))
+    if (n == 0)
+        return relative_file_length(text, at);
+    if (!(alnum(p[n]) || p[n] == '.' || p[n] == '_'))
         return 0;
     while (path_char(p[n]))
         ++n;
@@ -126,9 +154,7 @@ int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* token
 }
 
 int tok_read_path(const char* text, LookupRequest* context, TokenBuffer* tokens) {
-    const char c = text[context->start];
-    if ((c != '/' && c != '~' && c != '.') ||
-        tok_path_length(text, context->start) != context->firstLength)
+    if (tok_path_length(text, context->start) != context->firstLength)
         return 0;
     context->shortest = context->longest = context->firstLength;
     return tok_make_entries(NOUN, 1, text, context, tokens, 6);

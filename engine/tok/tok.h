@@ -87,7 +87,8 @@ int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* toke
 int tok_option_length(const char* text, int at);
 int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // tok_path_length: the length of the file path at text[at] (/etc/fstab, /tmp,
-// ~/.config/app, ./configure, ../lib), 0 when none begins there;
+// ~/.config/app, ./configure, ../lib, or relative with a file and its
+// extension last: debian/foo.install), 0 when none begins there;
 // tok_read_path reads a path spanning the context's word as one noun in
 // Latin letters.
 int tok_path_length(const char* text, int at);

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "dict/lookup/lexical.h"
@@ -67,19 +66,6 @@ int look_up_form(const char* text, LookupRequest* ctx, TokenBuffer* tokens, cons
         t->length = uint16_t(t->length - cut);
     }
     return n;
-}
-
-// Whether a word with a slash is a path (see tok_read_slash).
-bool is_path(std::string_view w) {
-    const std::size_t last = w.rfind('/');
-    if (w.size() > 1 && w[0] == '/' && std::isalpha(static_cast<unsigned char>(w[1])) && last > 0)
-        return true;
-    if (last == std::string_view::npos || last + 1 >= w.size())
-        return false;
-    const std::size_t dot = w.find('.', last);
-    const bool extension = dot != std::string_view::npos && dot > last + 1 && dot + 1 < w.size() &&
-                           std::isalpha(static_cast<unsigned char>(w[dot + 1]));
-    return extension;
 }
 
 }  // namespace
@@ -206,19 +192,6 @@ int tok_read_slash(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     }
     if (slash < 0)
         return 0;
-    static const char* const NOUN[] = {"=nouc:::: {%s}"};
-    // A path is a file's name written whole, its parts no words to
-    // translate: one from the root of two parts or more (/etc/apt/sources.list,
-    // /etc/) or one ending in a file with its extension (debian/foo.install,
-    // /init.rc), not a slash before a word (/x), words joined by
-    // slashes (and/or, create/list/extract) nor the rest of a word the scan
-    // has begun.
-    const bool inside = pos > 0 && !std::isspace(static_cast<unsigned char>(text[pos - 1])) &&
-                        !std::strchr("(\"'`<[", text[pos - 1]);
-    if (!inside && is_path(std::string_view(word, size_t(length)))) {
-        ctx->shortest = ctx->longest = int16_t(length);
-        return tok_make_entries(NOUN, 1, text, ctx, tokens, 6);
-    }
     if (slash == 0) {
         ctx->firstLength = 1;
         return look_up(text, ctx, tokens, pos, 1, ctx->end, true);
@@ -239,6 +212,7 @@ int tok_read_slash(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
         ctx->shortest = ctx->longest = int16_t(slash);
     }
     if (ctx->longest < length) {
+        static const char* const NOUN[] = {"=nouc:::: {%s}"};
         LookupRequest whole = *ctx;
         whole.firstLength = uint16_t(length);
         int m = tok_make_entries(NOUN, 1, text, &whole, tokens, 6);

@@ -102,11 +102,6 @@ TEST_F(ReaderTest, Slashes) {
               {
                   {"and/or", 6, F, 0, {"0:3 +cco", "0:6 =nouc 100"}, 3},
                   {"/x", 2, F, 0, {"0:1 +slh"}, 1},
-                  // A path is one name, whole.
-                  {"/etc/x", 6, F, 0, {"0:6 =nouc 100"}, 6},
-                  {"/etc/", 5, F, 0, {"0:5 =nouc 100"}, 5},
-                  {"doc/foo.txt", 11, F, 0, {"0:11 =nouc 100"}, 11},
-                  {"/x.txt", 6, F, 0, {"0:6 =nouc 100"}, 6},
                   {"zork/foo",
                    8,
                    F,

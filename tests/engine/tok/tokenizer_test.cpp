@@ -226,14 +226,35 @@ TEST(OptionLength, TakesTheArgumentWhole) {
 }
 
 // A file path that begins a word is one token up to the punctuation of its
-// sentence; a slash inside a word, a slash alone and a fraction are no path.
+// sentence, and so is a relative one whose last part is a file with its
+// extension; a slash inside a word, a slash alone, words joined by slashes
+// and a fraction are no path.
 TEST(PathLength, TakesThePathWhole) {
     const std::tuple<const char*, int, int> cases[] = {
-        {"/etc/fstab", 0, 10},  {"/tmp.", 0, 4},         {"~/.config/app,", 0, 13},
-        {"./configure", 0, 11}, {"../lib)", 0, 6},       {"see /usr/bin:/bin;", 4, 13},
-        {"/etc/*.conf", 0, 11}, {"and/or", 3, 0},        {"/ b", 0, 0},
-        {"1/2", 1, 0},          {"~user", 0, 0},         {"(/dev/sda1)", 1, 9},
-        {"/etc/fstab|x", 0, 0}, {"'/etc/fstab'", 1, 10}, {"X'01'/ALL", 5, 0},
+        {"/etc/fstab", 0, 10},
+        {"/tmp.", 0, 4},
+        {"~/.config/app,", 0, 13},
+        {"./configure", 0, 11},
+        {"../lib)", 0, 6},
+        {"see /usr/bin:/bin;", 4, 13},
+        {"/etc/*.conf", 0, 11},
+        {"and/or", 3, 0},
+        {"/ b", 0, 0},
+        {"1/2", 1, 0},
+        {"~user", 0, 0},
+        {"(/dev/sda1)", 1, 9},
+        {"/etc/fstab|x", 0, 0},
+        {"'/etc/fstab'", 1, 10},
+        {"X'01'/ALL", 5, 0},
+        {"/etc/", 0, 5},
+        {"/x.txt", 0, 6},
+        {"doc/foo.txt.", 0, 11},
+        {"debian/foo.install)", 0, 18},
+        {"a/b.c/d", 0, 0},
+        {"1.5/2.0", 0, 0},
+        {"x doc/foo.txt", 2, 11},
+        {"create/list/extract", 0, 0},
+        {"a.txt/", 0, 0},
     };
     for (const auto& [text, at, length] : cases)
         EXPECT_EQ(tok_path_length(text, at), length) << text;
