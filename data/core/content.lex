@@ -4193,6 +4193,12 @@ behavior
 = nouc:::ACTION: {行動}
 = nouc:::ACTION: {振る舞い}
 = nouc:::ACTION,TECHNICAL: {動作}
+# The British spelling, which software documentation writes as often.
+behaviour
+(n)
+= nouc:::ACTION: {行動}
+= nouc:::ACTION: {振る舞い}
+= nouc:::ACTION,TECHNICAL: {動作}
 bend
 (v,9900,bent,bent)
 = it1::::I{曲げる} [ON]{を}
