@@ -1693,6 +1693,15 @@ recognize
 (v,0000)
 = it1::::X{認識する} [ON]{を}
 = it1::::I{認める} [ON]{を}
+# The British spelling, with the same senses.
+recognise
+(v,0000)
+= it1::::X{認識する} [ON]{を}
+= it1::::I{認める} [ON]{を}
+# The British spelling of summarize, whose sense the import gives.
+summarise
+(v,0000)
+= it1::::X{要約する} [ON]{を}
 tree
 (n,0)
 = nous:::TREE: {木}
