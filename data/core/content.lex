@@ -1693,6 +1693,15 @@ recognize
 (v,0000)
 = it1::::X{認識する} [ON]{を}
 = it1::::I{認める} [ON]{を}
+# The British spelling, with the same senses.
+recognise
+(v,0000)
+= it1::::X{認識する} [ON]{を}
+= it1::::I{認める} [ON]{を}
+# The British spelling of summarize, whose sense the import gives.
+summarise
+(v,0000)
+= it1::::X{要約する} [ON]{を}
 tree
 (n,0)
 = nous:::TREE: {木}
@@ -4189,6 +4198,12 @@ award
 =@it2::::I{与える} [QN]{に}[ON]{を}
 =@it2::::X{授与する} [QN]{に}[ON]{を}
 behavior
+(n)
+= nouc:::ACTION: {行動}
+= nouc:::ACTION: {振る舞い}
+= nouc:::ACTION,TECHNICAL: {動作}
+# The British spelling, which software documentation writes as often.
+behaviour
 (n)
 = nouc:::ACTION: {行動}
 = nouc:::ACTION: {振る舞い}

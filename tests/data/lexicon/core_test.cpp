@@ -246,4 +246,31 @@ TEST(CoreLexiconSource, ConjunctionTagsAreTheRegistrationTags) {
     EXPECT_GT(conjunctions, 20);
 }
 
+// A verb of the technical-term dictionary whose frame takes its object with
+// を has no object of its own in its equivalent: the sentence's object would
+// stand beside it with a second を (パッケージを設定を解除する).
+TEST(TermDictionarySource, TransitiveVerbsHaveNoObjectOfTheirOwn) {
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/terms/core.txt", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::string line, report;
+    int verbs = 0;
+    while (std::getline(in, line)) {
+        const std::size_t cls = line.find("(v"), colon = line.find("):"),
+                          frame = line.rfind("::[ON]");
+        if (line.empty() || line[0] == '#' || cls == std::string::npos ||
+            colon == std::string::npos || frame == std::string::npos || cls > colon)
+            continue;
+        ++verbs;
+        std::string equivalent = line.substr(colon + 2, frame - colon - 2);
+        if (!equivalent.empty() && equivalent[0] == '[')
+            equivalent.erase(0, equivalent.find(']') + 1);
+        std::string sjis;
+        ASSERT_EQ(text_to_sjis(equivalent, sjis), ST_OK) << line;
+        if (sjis.find("を") != std::string::npos)
+            report += line + "\n";
+    }
+    EXPECT_GT(verbs, 20);
+    EXPECT_TRUE(report.empty()) << report;
+}
+
 }  // namespace
