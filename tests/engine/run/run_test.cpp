@@ -1715,6 +1715,22 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     expect_parts(cases);
 }
 
+// A number in digits joined by a hyphen to the noun it counts is a modifier
+// of the digits and the noun's measure or technical sense.
+TEST_F(RunUnit, NumberJoinedToItsUnitCountsIt) {
+    const Case cases[] = {
+        {"A 64-bit integer is used.", 0, "64ビット"},
+        {"The sizes are in 512-byte blocks.", 0, "512バイトの"},
+        {"Print the 3-digit octal number.", 0, "3桁の"},
+        {"It is a 100-line file.", 0, "100行のファイル"},
+        {"Wait for a 5-second delay.", 0, "5秒の"},
+    };
+    expect_parts(cases);
+    ASSERT_EQ(translate("Numeric operands have 64-bit precision.", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("少し"), std::string_view::npos) << output_;
+    EXPECT_EQ(std::string_view(output_).find("bit"), std::string_view::npos) << output_;
+}
+
 // Predicates of the weather said of an empty "it" (AMBIENT) and verbs of
 // becoming (BECOMING) are classes of the lexicon: words the core gained
 // (cloudy, windy) join them without a change in transfer.
