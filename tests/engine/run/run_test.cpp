@@ -2921,6 +2921,25 @@ TEST_F(RunUnit, AThingNamedBeforeIsLeftUnsaid) {
     expect_translations(whole);
 }
 
+// unless in documentation is 限り on the clause it denies; clauses it joins by
+// or each read as a choice (か) and the last takes the denial and 限り, as the
+// last takes any subordinating conjunction.
+// Documentation's standing exceptions are set phrases.
+TEST_F(RunUnit, UnlessDeniesTheConditionOfDocumentation) {
+    const Case parts[] = {
+        {"This is the default unless the -r option is specified.", 0,
+         "-rオプションが指定されない限り、"},
+        {"The exit status is 0 unless the -v option is given or an error occurs.", 0,
+         "オプションが与えられるか、エラーが起こらない限り、"},
+        // The same choice under another conjunction.
+        {"The status is 1 when the -x option is given or an error occurs.", 0,
+         "-xオプションが与えられるか、エラーが起こるとき、"},
+        {"Unless otherwise specified, the -n option is zero.", 0, "特に指定がない限り"},
+        {"The -n option is zero unless otherwise noted.", 0, "特に断りがない限り"},
+    };
+    expect_parts(parts);
+}
+
 // Verbs and nouns of documentation take their technical sense in a sentence
 // with options and placeholders, or with an object of the class that asks
 // for it (data is transferred 転送, changes saved 保存); everyday prose
