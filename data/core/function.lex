@@ -765,6 +765,7 @@ if
 unless
 (conj)
 = csb:X::TERMINAL,OCCASION: {と}
+= csb:X::TERMINAL,OCCASION,TECHNICAL: {限り}
 whether
 (conj)
 = cco:::: {かどうか}

@@ -1689,6 +1689,20 @@ on sale
 as follows
 (adv)
 = av1:::: {次のとおり}
+# Documentation's standing exception: what holds unless the text says
+# otherwise where it applies.
+unless otherwise specified
+(adv)
+= av1:::: {特に指定がない限り}
+unless otherwise noted
+(adv)
+= av1:::: {特に断りがない限り}
+unless otherwise stated
+(adv)
+= av1:::: {特に断りがない限り}
+unless otherwise indicated
+(adv)
+= av1:::: {特に示されない限り}
 each other
 (adv)
 = av1:::: {お互いに}

@@ -2,7 +2,7 @@
 // a productive prefix before a known word or a name (self-promotion 自己宣伝,
 // re-explore 再探検する, non-ASCII 非ASCIIの), per before a noun or a name
 // (per-user ユーザーごとの), a number or an adjective before a noun (three-word 三語の,
-// long-haired 長い髪の), and a compound of loanwords in katakana.
+// 64-bit 64ビットの, long-haired 長い髪の), and a compound of loanwords in katakana.
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -12,6 +12,7 @@
 #include "dict/entry/codes.h"
 #include "dict/entry/layout.h"
 #include "dict/lookup/lexical.h"
+#include "dict/pos/cname.h"
 #include "dict/pos/pos.h"
 #include "dict/records/record.h"
 #include "engine/num/num.h"
@@ -110,11 +111,11 @@ bool is_participle(const Reading& r) {
     return has_prefix(r.name, "pt") || has_prefix(r.name, "pi");
 }
 
-// The dictionary readings of a word standing alone (no on-the-fly
-// readings), the token buffer left as it was.
-std::vector<Reading> readings_of(std::string_view word, const LookupRequest* ctx,
-                                 TokenBuffer* tokens) {
-    std::vector<Reading> out;
+// Calls visit(token, record, view) for each dictionary reading of a word
+// standing alone (no on-the-fly readings), the token buffer left as it was.
+template <class Visit>
+void visit_readings(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
+                    Visit visit) {
     thread_local std::string scratch;
     scratch.assign(word);
     LookupRequest r = *ctx;
@@ -124,27 +125,65 @@ std::vector<Reading> readings_of(std::string_view word, const LookupRequest* ctx
     r.tokenFlags = uint16_t(ctx->tokenFlags & ~TOKEN_SENTENCE_START);
     r.lookupFlags &= ~(LOOKUP_FALLBACK | LOOKUP_FILTERS);
     const uint32_t used = tokens->used;
-    int n = dic_lookup_at(scratch.c_str(), &r, tokens);
+    const int n = dic_lookup_at(scratch.c_str(), &r, tokens);
     for (int k = 0; n > 0 && k < n; ++k) {
         const TokenRecord& t = tokens->base[used / TOKEN_SIZE + uint32_t(k)];
         uint8_t* record = nullptr;
-        if (t.length != word.size() || dic_get_record(t.kind, t.id, &record) != 0)
-            continue;
         RecordView v;
-        if (rec_view(record, &v) != 0 || t.field >= rec_header(record).senseCount)
-            continue;
+        if (t.length == word.size() && dic_get_record(t.kind, t.id, &record) == 0 &&
+            rec_view(record, &v) == 0)
+            visit(t, record, v);
+    }
+    tokens->used = used;
+}
+
+// The dictionary readings of a word standing alone.
+std::vector<Reading> readings_of(std::string_view word, const LookupRequest* ctx,
+                                 TokenBuffer* tokens) {
+    std::vector<Reading> out;
+    visit_readings(word, ctx, tokens, [&](const TokenRecord& t, uint8_t* record, RecordView& v) {
+        if (t.field >= rec_header(record).senseCount)
+            return;
         SenseRecord s;
         ent_get_sense(v.senses + REC_SENSE_SIZE * t.field, &s);
         if (s.conj >= REC_CONJ_TYPE_COUNT)
-            continue;
+            return;
         Reading reading;
         pos_name_prefixed(t.code, reading.name);
         reading.letter = s.conj ? REC_CONJ_TYPES[s.conj].letter : ' ';
         reading.form = std::string(v.pool + s.equivalent) + REC_CONJ_TYPES[s.conj].ending;
         out.push_back(reading);
-    }
-    tokens->used = used;
+    });
     return out;
+}
+
+// The Japanese of the noun a number counts: of the word's noun senses the
+// first a technical text or a measure takes (bit ビット, not 少し; digit 桁),
+// else the first; "" when the word is no noun.
+std::string counted_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    const int wanted[] = {cname_code("TECHNICAL"), cname_code("UNIT"), cname_code("MEASURE")};
+    std::string first, best;
+    int bestRank = 3;
+    visit_readings(word, ctx, tokens, [&](const TokenRecord&, uint8_t* record, RecordView& v) {
+        for (int i = 0; i < rec_header(record).senseCount; ++i) {
+            SenseRecord s;
+            ent_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
+            if (std::strncmp(s.pos, "no", 2) != 0 || s.conj >= REC_CONJ_TYPE_COUNT)
+                continue;
+            const std::string form =
+                std::string(v.pool + s.equivalent) + REC_CONJ_TYPES[s.conj].ending;
+            if (first.empty())
+                first = form;
+            for (int f = 0; f < s.featureCount; ++f)
+                for (int rank = 0; rank < bestRank; ++rank)
+                    if (wanted[rank] != 0 &&
+                        rec_get_list(v.list, s.firstFeature + f) == wanted[rank]) {
+                        bestRank = rank;
+                        best = form;
+                    }
+        }
+    });
+    return best.empty() ? first : best;
 }
 
 // The dictionary form of the first reading of the kind, or "".
@@ -252,6 +291,25 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
     return {};
 }
 
+// A number in digits joined by a hyphen to a noun it counts (64-bit
+// 64ビットの, 512-byte 512バイトの, 3-digit 3桁の): the digits as written
+// before the noun's Japanese; none for anything else.
+std::vector<std::string> counted_unit(std::string_view word, const LookupRequest* ctx,
+                                      TokenBuffer* tokens) {
+    const std::size_t hyphen = word.find('-');
+    if (hyphen == 0 || hyphen == std::string_view::npos || hyphen + 1 == word.size())
+        return {};
+    const std::string_view number = word.substr(0, hyphen), unit = word.substr(hyphen + 1);
+    for (char c : number)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return {};
+    for (char c : unit)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return {};
+    const std::string noun = counted_noun(unit, ctx, tokens);
+    return noun.empty() ? std::vector<std::string>{} : modifier(std::string(number) + noun);
+}
+
 // Entries of the lines, raised on the prefix ladder as a dictionary's are.
 int make_lines(const std::vector<std::string>& lines, const char* text, LookupRequest* ctx,
                TokenBuffer* tokens) {
@@ -277,6 +335,10 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         const char* pointer = line.c_str();
         return tok_make_entries(&pointer, 1, text, ctx, tokens, 6);
     }
+    if (std::vector<std::string> lines =
+            counted_unit(std::string_view(text + ctx->start, size_t(length)), ctx, tokens);
+        !lines.empty())
+        return make_lines(lines, text, ctx, tokens);
     // Parts: letters only, joined by single hyphens, lowercase but for a
     // capital that begins the sentence and the capitals of a name after a
     // prefix (non-Unix 非Unix).

@@ -61,24 +61,32 @@ bool be_complement_clause(int n, int main, TransferWord* conjunction) {
     return true;
 }
 
-// Clauses joined by and inside an adverbial clause (if you open the file, and
-// you read it): the first ends in its て form, and writes nothing, and the last
-// clause's predicate takes the conjunction (ファイルを開いて、それを読めば).
-// The last clause's predicate, or XFR_NONE.
-int joined_clause_verb(int p) {
+}  // namespace
+
+// Clauses joined by and or or inside an adverbial clause (if you open the
+// file, and you read it; unless an option is given or an error occurs): the
+// first ends in its て form, or with か before an or, the conjunction writes
+// nothing, and the last clause's predicate takes the subordinating one
+// (ファイルを開いて、それを読めば; オプションが与えられるか、エラーが起こらない限り).
+int xfr_joined_clause_verb(int p, bool* either) {
     for (int c = xfr_is(p, "3") ? xfr_at(p).firstChild : XFR_NONE; xfr_valid(c);
          c = xfr_at(c).nextSibling) {
         int conjunction = node_prev_sibling(c);
-        TransferWord* and_ = xfr_word_at(conjunction);
+        TransferWord* link = xfr_word_at(conjunction);
         int verb = node_child(c, 'V');
-        if (xfr_is(c, "2") && xfr_is(conjunction, "&") && xfr_head_is(and_, "and") &&
+        const bool or_ = xfr_head_is(link, "or");
+        if (xfr_is(c, "2") && xfr_is(conjunction, "&") && (or_ || xfr_head_is(link, "and")) &&
             verb != XFR_NONE) {
-            and_->equivText = "";
+            link->equivText = "";
+            if (either)
+                *either = or_;
             return verb;
         }
     }
     return XFR_NONE;
 }
+
+namespace {
 
 // An adjective that rates an action (simple, interesting, safe) with a
 // to-infinitive without an object of its own, whose object or place is the
@@ -232,11 +240,12 @@ bool second_half(int n, int p, TransferWord* conjunction) {
 // from the main clause's, not from the time of speaking: its predicate is not
 // past even when the main clause is (寝る前に風呂に入った, 戻るまで待った).
 bool xfr_adverbial_clause_end(int n, int p) {
-    if (xfr_is(p, "2") && xfr_is(n, "V") && joined_clause_verb(xfr_at(p).parent) == n)
-        p = xfr_at(p).parent;  // the last of clauses joined by and ends the clause
-    else if (xfr_is(p, "3") && xfr_is(n, "V") && joined_clause_verb(p) != XFR_NONE) {
-        xfr_set_particle(n, "て");
-        xfr_at(n).joinForm = 'O';
+    bool either = false;
+    if (xfr_is(p, "2") && xfr_is(n, "V") && xfr_joined_clause_verb(xfr_at(p).parent) == n)
+        p = xfr_at(p).parent;  // the last of the joined clauses ends the clause
+    else if (xfr_is(p, "3") && xfr_is(n, "V") && xfr_joined_clause_verb(p, &either) != XFR_NONE) {
+        xfr_set_particle(n, either ? "か" : "て");
+        xfr_at(n).joinForm = either ? 'T' : 'O';
         return true;
     }
     int conjunction = node_child(p, '&');

@@ -76,7 +76,15 @@ int scope_of(int n, Scope kind, uint32_t bits) {
                            : XFR_NONE;
             return also != XFR_NONE ? last_conjunct(also) : s;
         } else if (kind == Scope::Negation && xfr_is(s, "3") && node_child(s, 'V') != XFR_NONE) {
-            return node_child(s, 'V');  // unless: the adverbial clause's own predicate
+            // unless: the adverbial clause's own predicate, the last of joined
+            // ones, which takes the conjunction, unless that one denies itself
+            // (or no matches were found), which a second denial would undo.
+            const int last = xfr_joined_clause_verb(s);
+            bool denied = xfr_valid(last) && xfr_none_subject(node_child(last, 'S'));
+            for (int c = last; xfr_valid(c) && !denied;
+                 c = c == last ? xfr_at(last).firstChild : xfr_at(c).nextSibling)
+                denied = xfr_word_at(c) && (xfr_word_at(c)->equivFlags & XFR_NEGATION);
+            return xfr_valid(last) && !denied ? last : node_child(s, 'V');
         } else if (kind == Scope::Focus) {
             if (category == '+' && (xfr_at(s).formFlags & 0x80)) {
                 int next = xfr_at(s).nextSibling;

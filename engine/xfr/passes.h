@@ -159,6 +159,11 @@ bool xfr_rewrite_in_form(TransferWord* w, char formLetter, uint32_t flags, const
 // its case frame. False when the verb does not conjugate.
 bool xfr_te_form_then(TransferWord* verb, const char* tail);
 
+// The predicate of the last of clauses joined by and or or inside adverbial
+// clause p, which takes p's conjunction, or XFR_NONE; either says whether or
+// joins them. The joining conjunction writes nothing.
+int xfr_joined_clause_verb(int p, bool* either = nullptr);
+
 // The particle and join form of a clause under its parent p, each for one
 // kind of clause; true when it set them. An adverbial clause ends in its
 // conjunction (彼が来たとき, 雨が降れば, たとえ…ても); enough to (運べるほど);

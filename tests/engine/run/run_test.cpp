@@ -1715,6 +1715,22 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     expect_parts(cases);
 }
 
+// A number in digits joined by a hyphen to the noun it counts is a modifier
+// of the digits and the noun's measure or technical sense.
+TEST_F(RunUnit, NumberJoinedToItsUnitCountsIt) {
+    const Case cases[] = {
+        {"A 64-bit integer is used.", 0, "64ビット"},
+        {"The sizes are in 512-byte blocks.", 0, "512バイトの"},
+        {"Print the 3-digit octal number.", 0, "3桁の"},
+        {"It is a 100-line file.", 0, "100行のファイル"},
+        {"Wait for a 5-second delay.", 0, "5秒の"},
+    };
+    expect_parts(cases);
+    ASSERT_EQ(translate("Numeric operands have 64-bit precision.", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("少し"), std::string_view::npos) << output_;
+    EXPECT_EQ(std::string_view(output_).find("bit"), std::string_view::npos) << output_;
+}
+
 // Predicates of the weather said of an empty "it" (AMBIENT) and verbs of
 // becoming (BECOMING) are classes of the lexicon: words the core gained
 // (cloudy, windy) join them without a change in transfer.
@@ -2903,6 +2919,25 @@ TEST_F(RunUnit, AThingNamedBeforeIsLeftUnsaid) {
         {"Restart the server if it stops.", 0, "止まれば、サーバーを再起動しなさい。"},
     };
     expect_translations(whole);
+}
+
+// unless in documentation is 限り on the clause it denies; clauses it joins by
+// or each read as a choice (か) and the last takes the denial and 限り, as the
+// last takes any subordinating conjunction.
+// Documentation's standing exceptions are set phrases.
+TEST_F(RunUnit, UnlessDeniesTheConditionOfDocumentation) {
+    const Case parts[] = {
+        {"This is the default unless the -r option is specified.", 0,
+         "-rオプションが指定されない限り、"},
+        {"The exit status is 0 unless the -v option is given or an error occurs.", 0,
+         "オプションが与えられるか、エラーが起こらない限り、"},
+        // The same choice under another conjunction.
+        {"The status is 1 when the -x option is given or an error occurs.", 0,
+         "-xオプションが与えられるか、エラーが起こるとき、"},
+        {"Unless otherwise specified, the -n option is zero.", 0, "特に指定がない限り"},
+        {"The -n option is zero unless otherwise noted.", 0, "特に断りがない限り"},
+    };
+    expect_parts(parts);
 }
 
 // Verbs and nouns of documentation take their technical sense in a sentence

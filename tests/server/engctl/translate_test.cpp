@@ -967,6 +967,9 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"do not print counts of output file sizes", "数を表示しない", "伯爵"},
         {"append / indicator to directories", "追加", "付け"},
         {"output a normal diff (the default)", "通常の", "普通"},
+        // diffs are differences; the program diff keeps its name.
+        {"The package has no debianization diffs.", "差分", "diffs"},
+        {"Use diff to compare two files.", "diff", "差分"},
         {"The museum displays old paintings.", "展示", "表示"},
         {"The screen displays the time.", "表示", "展示"},
         {"print sizes in powers of 1024", "サイズを表示", "印刷"},
