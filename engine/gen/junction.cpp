@@ -95,7 +95,6 @@ bool spaced_byte(sv b) {
     if (b.size() > 1 && b[0] == '/' &&
         (std::isalnum(static_cast<unsigned char>(b[1])) || b[1] == '.' || b[1] == '_'))
         return true;  // a path after its command (ls -l /tmp); a slash alone joins
-
     return !b.empty() && static_cast<unsigned char>(b[0]) < 0x80 && b[0] != '-' && b[0] != '/' &&
            b[0] != ';';
 }

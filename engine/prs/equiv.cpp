@@ -197,7 +197,6 @@ private:
     uint32_t entryFlags_ = 0;
     int technicalCode_ = 0;         // the feature TECHNICAL; 0 when the tables lack it
     int everydayCode_ = 0;          // the feature EVERYDAY; 0 when the tables lack it
-    bool technical_ = false;        // words of the unit came from a user dictionary
     bool preferTechnical_ = false;  // technical senses win: a technical unit or document
     mutable bool command_ = false;  // technical as a command of a technical verb
     Filler fillers_[kFillerMax];
@@ -930,11 +929,11 @@ int Chooser::run(int* score) {
         p_.command = technicalCode_ > 0 && command_;
         p_.opensWithVerb = openingBareVerb() != nullptr;
     }
-    technical_ = p_.technical == 1;
     // Cue words around the word decide before the unit and the document do.
     const PrsCue around = cue();
-    preferTechnical_ = around == PRS_CUE_TECHNICAL ||
-                       (around == PRS_CUE_NONE && (technical_ || eng_state().technicalDocument));
+    preferTechnical_ =
+        around == PRS_CUE_TECHNICAL ||
+        (around == PRS_CUE_NONE && (p_.technical == 1 || eng_state().technicalDocument));
     if (!collect())
         return PRS_FILLERS_FULL;
     restricted_ = w_.candidates != (own_.count >= 32 ? ~0u : (1u << own_.count) - 1);
