@@ -173,6 +173,7 @@ work
 = ii1:::ACTIVITY:X{仕事をする}
 = ii1::::X{作業する}
 = ii1:::OUTCOME:K{動く} [SN<MACHINE,VEHICLE,SOFTWARE>]
+= ii1:::OUTCOME,TECHNICAL:X{動作する} [SN<SOFTWARE,METHOD,OPTION,INFORMATION>]
 = ii1:::OUTCOME:K{効く} [SN<MEDICINE>]
 = ii1:::OUTCOME:C{うまくいく} [SN<METHOD,PLAN,IDEA>]
 (n)
@@ -309,6 +310,7 @@ head
 (n,0)
 = nous:::HEAD_PART: {頭}
 = nous:::LEADER: {長}
+= nous:::POSITION,TECHNICAL: {先頭}
 (v,0000)
 =@ii1::::W{向かう}
 provide
@@ -420,6 +422,7 @@ put
 (v,9909,put,put,putting)
 = it1:::placed:K{置く} [ON]{を}
 = it1:::placed:I{入れる} [ON]{を} [P(in)N]{に}
+= it1:::placed:I{入れる} [ON]{を} [P(in)N<OBJECT,BUILDING,MACHINE,VEHICLE>]{に}
 change
 (v,0000)
 = it1::::I{変える} [ON]{を}
@@ -511,6 +514,7 @@ small
 meet
 (v,9900,met,met)
 = it1::::W{会う} [ON]{に}
+= it1::::S{満たす} [ON<CONDITION,RULE,LAW>]{を}
 (n,0)
 =@nous:::MATCH: {大会}
 reach
@@ -546,6 +550,7 @@ present
 (a)
 = adj::::O{現在の}
 = adj::::I{出席している}
+= adj:::TECHNICAL:I{存在している}
 (n,0)
 =@nous:::OBJECT: {贈り物}
 (v,0000)
@@ -869,7 +874,7 @@ night
 = nous:::UNIT,TIME_UNIT: {晩}
 case
 (n,0)
-= nous:::EVENT: {場合}
+= nous:::CIRCUMSTANCE: {場合}
 = nous:::ACCIDENT: {事件}
 = nous:::CONTAINER: {箱}
 soldier
@@ -1309,7 +1314,7 @@ explain
 level
 (n,0)
 = nous:::QUANTITY: {水準}
-= nous:::QUANTITY: {レベル}
+= nous:::QUANTITY,TECHNICAL: {レベル}
 fear
 (n,0)
 = nous:::EMOTION,DIRECTED: {恐れ}
@@ -1357,6 +1362,7 @@ apply
 = it1::::X{適用する} [ON]{を}
 = it1::::X{応用する} [ON]{を}
 = ii1::::M{申し込む}
+= ii1:::TECHNICAL:I{適用される} [P(to)N]{に}
 concern
 (n,0)
 = nous:::ATTITUDE,DIRECTED: {関心}
@@ -1480,6 +1486,7 @@ cell
 (n,0)
 = nous:::TISSUE: {細胞}
 = nous:::ROOM: {独房}
+= nous:::INFORMATION,TECHNICAL: {セル}
 god
 (n,0)
 = nous:::HUMAN: {神}
@@ -1541,6 +1548,7 @@ wonder
 accept
 (v,0000)
 = it1::::I{受け入れる} [ON]{を}
+= it1:::TECHNICAL:I{受け付ける} [ON]{を}
 approach
 (v,0000)
 = it1::::K{近づく} [ON]{に}
@@ -1561,6 +1569,7 @@ view
 = nous:::OPINION,TOPICAL: {見方}
 = nous:::OPINION,TOPICAL: {意見}
 = nous:::SCENERY: {眺め}
+= nous:::INFORMATION,TECHNICAL: {ビュー}
 (v,0000)
 =@it1::::I{見る} [ON]{を}
 express
@@ -2102,7 +2111,7 @@ available
 condition
 (n,0)
 = nous:::CONDITION: {状態}
-= nous:::CONDITION: {条件}
+= nous:::CONDITION,TECHNICAL: {条件}
 = nous:::CONDITION: {条件} [P(of)N<CONTRACT,LAW,RULE,DOCUMENT>]
 dead
 (a,00)
@@ -4346,6 +4355,7 @@ display
 (n,0)
 =@nous:::COMPUTER: {表示装置}
 =@nous:::ACTION: {展示}
+=@nous:::ACTION,TECHNICAL: {表示}
 encounter
 (v,0000)
 = it1::::W{出会う} [ON]{に}
@@ -5169,6 +5179,7 @@ ring
 (n,0)
 = nous:::ACCESSORY: {指輪}
 = nous:::SHAPE: {輪}
+= nous:::SHAPE,TECHNICAL: {リング}
 (v,9900,rang,rung)
 =@ii1::::R{鳴る}
 =@it1::::S{鳴らす} [ON]{を}
@@ -5432,6 +5443,7 @@ guide
 (n,0)
 = nous:::OCCUPATION: {案内人}
 = nous:::OCCUPATION: {ガイド}
+= nous:::BOOK,TECHNICAL: {ガイド}
 (v,0000)
 =@it1::::X{案内する} [ON]{を}
 =@it1::::K{導く} [ON]{を}
@@ -5821,6 +5833,7 @@ task
 (n,0)
 = nous:::JOB: {仕事}
 = nous:::JOB: {課題}
+= nous:::JOB,TECHNICAL: {タスク}
 trip
 (n,0)
 = nous:::TRAVEL: {旅行}
@@ -5878,7 +5891,7 @@ chlorine
 connection
 (n,0)
 = nous:::RELATION: {関係}
-= nous:::RELATION: {接続}
+= nous:::RELATION,TECHNICAL: {接続}
 considerable
 (a)
 = adj::::O{かなりの}
@@ -5982,9 +5995,11 @@ request
 (n,0)
 = nous:::SPEECH,TOPICAL: {依頼}
 = nous:::SPEECH,TOPICAL: {要請}
+= nous:::SPEECH,TECHNICAL: {要求}
 (v,0000)
 =@it1::::M{頼む} [ON]{を}
 =@it1::::X{要請する} [ON]{を}
+=@it1:::TECHNICAL:X{要求する} [ON]{を}
 review
 (n,0)
 = nous:::STUDY: {再検討}
@@ -6117,6 +6132,7 @@ load
 (n,0)
 = nous:::OBJECT: {荷物}
 = nous:::QUANTITY: {負担}
+= nous:::QUANTITY,TECHNICAL: {負荷}
 (v,0000)
 =@it1::::M{積む} [ON]{を}
 =@it1:::TECHNICAL:M{読み込む} [ON]{を}
@@ -7145,7 +7161,7 @@ multiply
 occasion
 (n,0)
 = nous:::EVENT: {機会}
-= nous:::EVENT: {場合}
+= nous:::CIRCUMSTANCE: {場合}
 peace
 (n,0)
 = nouc:::CONDITION: {平和}
@@ -8125,7 +8141,7 @@ initial
 instance
 (n,0)
 = nous:::IDEA: {例}
-= nous:::IDEA: {場合}
+= nous:::CIRCUMSTANCE: {場合}
 = nous:::SOFTWARE,TECHNICAL: {インスタンス}
 interrupt
 (v,0000)
@@ -8196,6 +8212,7 @@ resource
 (n,0)
 = nous:::QUANTITY: {資源}
 = nous:::FUNDS: {資産}
+= nous:::QUANTITY,TECHNICAL: {リソース}
 shut
 (v,9909,shut,shut,shutting)
 = it1::::I{閉める} [ON]{を}

@@ -579,6 +579,7 @@ from
 in
 (prep)
 = pre:::in: {で} [ON]
+= pre:::in: {で} [ON<CIRCUMSTANCE>]
 = pre:::in: {の中に} [ON<OBJECT>]
 = pre:::in: {に} [ON<DAY,MONTH,IN_DAY,ERA,SEASON,PERIOD>]
 inside

@@ -706,6 +706,26 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The test fails if the file is missing.", "テスト", "試験"},
         {"KT", "Resolve the conflicts before you commit.", "競合", "紛争"},
         {"KT", "All actions are displayed.", "アクション", "行動"},
+        {"KT", "The resource limits are set by the administrator.", "リソース", "資源"},
+        {"KT", "The CPU load is high.", "負荷", "荷物"},
+        {"KT", "This option applies only to tables.", "適用され", "申し込"},
+        {"KT", "The display is refreshed every second.", "表示", "装置"},
+        {"KT", "A packet is taken from the head of the list.", "リストの先頭", "リストの頭"},
+        {"KT", "The condition is met.", "条件は満たされ", "会わ"},
+        {"KT", "The task is running.", "タスク", "仕事"},
+        {"KT", "The daemon accepts new connections.", "新しい接続を受け付ける", "関係"},
+        {"KT", "The program does not work on this system.", "動作しない", "うまくいか"},
+        {"KT", "The file must be present in the directory.", "存在し", "現在"},
+        {"KT", "The package is installed under /usr.", "インストールされ", "設置"},
+        {"KT", "The log level is set to debug.", "レベル", "水準"},
+        {"KT", "The request was sent to the server.", "要求", "依頼"},
+        {"KT", "The cell contains a number.", "セル", "細胞"},
+        {"KT", "Read the user guide.", "ガイド", "案内人"},
+        // A circumstance (in this case, in each case) is 場合, never a box.
+        {"KT", "In each case, the file is copied.", "各場合", "箱"},
+        {"KT", "In this case, the command fails.", "この場合", "箱"},
+        {"K", "In that case, we will stay at home.", "その場合", "箱"},
+        {"K", "He put the books in a case.", "箱", "場合"},
         // must over be: a requirement in a technical document, a judgement
         // in a general one.
         {"KT", "The value must be an integer.", "整数でなければならない", "ちがいない"},
@@ -728,6 +748,11 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "He passed the driving test.", "試験", "テスト"},
         {"KT", "The conflict between the two countries ended.", "紛争", "競合"},
         {"KT", "The police took action.", "行動", "アクション"},
+        {"KT", "He carried a heavy load on his back.", "荷物", "負荷"},
+        {"KT", "The cells of the body need oxygen.", "細胞", "セル"},
+        {"KT", "The guide showed the tourists the temple.", "案内人", "ガイド"},
+        {"KT", "Her head hit the shoulder of her brother.", "頭", "先頭"},
+        {"KT", "She accepted the terms of the agreement.", "受け入れ", "受け付け"},
         // Technical senses of words everyday text writes often do not make
         // a general line technical by themselves.
         {"K", "retouch the roots", "根", "ルート"},
