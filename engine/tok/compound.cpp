@@ -3,8 +3,10 @@
 // re-explore 再探検する, non-ASCII 非ASCIIの), per before a noun or a name
 // (per-user ユーザーごとの), a number or an adjective before a noun (three-word 三語の,
 // 64-bit 64ビットの, long-haired 長い髪の), and a compound of loanwords in katakana.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,6 +186,79 @@ std::string counted_noun(std::string_view word, const LookupRequest* ctx, TokenB
         }
     });
     return best.empty() ? first : best;
+}
+
+// The row of the kana table a katakana character stands in (ア a, カ and ガ
+// k, サ s, タ t, ナ n, ハ, バ, パ and ヴ h, マ m, ヤ y, ラ r, ワ w, ン N),
+// or 0 for a long mark or any other character. A character is the two bytes
+// of a Shift-JIS katakana.
+char kana_row(std::string_view c) {
+    static const std::string_view ROWS[] = {"ァアィイゥウェエォオ",
+                                            "カガキギクグケゲコゴヵヶ",
+                                            "サザシジスズセゼソゾ",
+                                            "タダチヂッツヅテデトド",
+                                            "ナニヌネノ",
+                                            "ハバパヒビピフブプヘベペホボポヴ",
+                                            "マミムメモ",
+                                            "ャヤュユョヨ",
+                                            "ラリルレロ",
+                                            "ヮワヰヱヲ",
+                                            "ン"};
+    static const char NAMES[] = "akstnhmyrwN";
+    for (size_t r = 0; r < std::size(ROWS); ++r)
+        for (size_t i = 0; i + 2 <= ROWS[r].size(); i += 2)
+            if (ROWS[r].substr(i, 2) == c)
+                return NAMES[r];
+    return 0;
+}
+
+// The kana rows of a Shift-JIS text all katakana (long marks left out), or ""
+// when it holds anything else.
+std::string kana_rows(std::string_view text) {
+    std::string rows;
+    for (size_t i = 0; i + 1 < text.size(); i += 2) {
+        const std::string_view c = text.substr(i, 2);
+        const char row = kana_row(c);
+        if (row == 0 && c != "ー")
+            return {};
+        if (row != 0)
+            rows += row;
+    }
+    return text.size() % 2 == 0 ? rows : std::string{};
+}
+
+// Whether the dictionary's katakana of a loanword sounds like the katakana
+// the spelling gives: it opens and ends in the same rows of the kana table
+// and has about as many sounds (table テーブル beside タブル), so a katakana
+// equivalent of another word (a building ビル for bill) is not taken for it.
+bool sounds_alike(std::string_view dictionary, std::string_view spelled) {
+    const std::string a = kana_rows(dictionary), b = kana_rows(spelled);
+    if (a.empty() || b.empty())
+        return false;
+    const size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
+    return a.front() == b.front() && a.back() == b.back() && longer - shorter <= 2;
+}
+
+// The dictionary's katakana of a word within a compound: the first of its
+// noun senses in katakana that sounds like the word's spelling (table
+// テーブル, not タブル; data データ), or "" when none does.
+std::string dictionary_katakana(std::string_view word, const LookupRequest* ctx,
+                                TokenBuffer* tokens) {
+    const std::string spelled = tok_katakana(word);
+    std::string found;
+    visit_readings(word, ctx, tokens, [&](const TokenRecord&, uint8_t* record, RecordView& v) {
+        for (int i = 0; found.empty() && i < rec_header(record).senseCount; ++i) {
+            SenseRecord s;
+            ent_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
+            if (std::strncmp(s.pos, "no", 2) != 0 || s.conj >= REC_CONJ_TYPE_COUNT)
+                continue;
+            const std::string form =
+                std::string(v.pool + s.equivalent) + REC_CONJ_TYPES[s.conj].ending;
+            if (sounds_alike(form, spelled))
+                found = form;
+        }
+    });
+    return found;
 }
 
 // The dictionary form of the first reading of the kind, or "".
@@ -397,12 +472,17 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
     }
     if (lines.empty()) {
         // A compound of English words a translator writes as one loanword
-        // (fist-fight フィストファイト); a participle is none.
+        // (fist-fight フィストファイト, table-cell テーブルセル): each part a word
+        // of the loanword list or one whose dictionary katakana sounds like it;
+        // a participle is none.
         std::string katakana;
         for (std::string_view part : parts) {
-            if (!tok_is_loan(part) || part.ends_with("ed"))
+            if (part.ends_with("ed"))
                 return 0;
-            katakana += tok_katakana(part);
+            const std::string known = dictionary_katakana(part, ctx, tokens);
+            if (known.empty() && !tok_is_loan(part))
+                return 0;
+            katakana += known.empty() ? tok_katakana(part) : known;
         }
         return tok_contraction_part(text, ctx, tokens, katakana);
     }

@@ -1708,6 +1708,9 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"They replanted the land.", 0, "土地を再び植えた"},
         {"The fine was reimposed.", 0, "再び課された"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
+        // A loanword of a compound takes the dictionary's katakana when it
+        // sounds like the word (table テーブル), not the spelling's (タブル).
+        {"Click the table-cell.", 0, "テーブルセル"},
         {"Certain owners wish to keep their rights.", 0, "一部の所有者"},
         {"A certain man came.", 0, "ある男"},
         {"It is certain that he will come.", 0, "確か"},
