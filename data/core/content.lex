@@ -776,6 +776,7 @@ pass
 (v,0000)
 = it1::::R{通る} [ON]{を}
 = it1::::S{渡す} [ON]{を}
+= it1:::TECHNICAL:S{渡す} [ON]{を}([P(to)N]{に})
 = it1::::X{合格する} [ON<EXAM>]{に}
 = ii1::::I{通り過ぎる}
 = ii1::::I{過ぎる} [SN<PERIOD,DAY,MONTH,SEASON,IN_DAY,ERA>]
@@ -2423,6 +2424,7 @@ top
 (n,0)
 = nous:::POSITION: {頂上}
 = nous:::POSITION: {上部}
+= nous:::POSITION,TECHNICAL: {先頭}
 (a)
 =@adj::::O{最高の}
 (v,0000)
@@ -3938,6 +3940,7 @@ count
 (v,0000)
 = it1::::I{数える} [ON]{を}
 = ii1::::3{重要である}
+= ii1:::TECHNICAL:I{数える}
 (n,0)
 =@nous:::NUMERAL,AMOUNT: {数}
 =@nous:::HUMAN: {伯爵}
@@ -4352,6 +4355,7 @@ display
 = it1::::X{展示する} [ON<PICTURE,CLOTHING,FOOD,PLANT,ANIMAL>]{を}
 = it1::::X{表示する} [ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON]{を}
+= it1:::TECHNICAL:X{表示する} [ON<PICTURE>]{を}
 (n,0)
 =@nous:::COMPUTER: {表示装置}
 =@nous:::ACTION: {展示}
@@ -5642,6 +5646,7 @@ jump
 lock
 (n,0)
 = nous:::TOOL: {錠}
+= nous:::ACTION,TECHNICAL: {ロック}
 (v,0000)
 =@it1::::I{鍵をかける} [ON]{を}
 =@it1:::TECHNICAL:X{ロックする} [ON]{を}
@@ -9094,7 +9099,7 @@ generate
 (v,0000)
 = it1::::S{生み出す} [ON]{を}
 = it1::::I{発生させる} [ON]{を}
-= it1:::TECHNICAL:X{生成する} [ON<INFORMATION,SOFTWARE>]{を}
+= it1:::TECHNICAL:X{生成する} [ON<INFORMATION,SOFTWARE,PICTURE,NUMERAL,MESSAGE,WORD,SIGN>]{を}
 = it1:::TECHNICAL:R{作る} [ON<INFORMATION,DOCUMENT,SOFTWARE,BOOK>]{を}
 giant
 (n,0)

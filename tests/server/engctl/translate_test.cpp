@@ -721,6 +721,12 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The request was sent to the server.", "要求", "依頼"},
         {"KT", "The cell contains a number.", "セル", "細胞"},
         {"KT", "Read the user guide.", "ガイド", "案内人"},
+        {"KT", "The argument is passed to the function.", "関数に渡され", "通ら"},
+        {"KT", "The lock is released when the program exits.", "ロック", "錠"},
+        {"KT", "The tool generates a picture of the graph.", "生成する", "生み出"},
+        {"KT", "The program displays the photo.", "表示する", "展示"},
+        {"KT", "Move the cursor to the top of the file.", "ファイルの先頭", "頂上"},
+        {"KT", "An error occurs during counting.", "数える", "重要"},
         // A circumstance (in this case, in each case) is 場合, never a box.
         {"KT", "In each case, the file is copied.", "各場合", "箱"},
         {"KT", "In this case, the command fails.", "この場合", "箱"},
@@ -753,6 +759,8 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The guide showed the tourists the temple.", "案内人", "ガイド"},
         {"KT", "Her head hit the shoulder of her brother.", "頭", "先頭"},
         {"KT", "She accepted the terms of the agreement.", "受け入れ", "受け付け"},
+        {"KT", "He put the key in the lock of the door.", "錠", "ロック"},
+        {"KT", "They reached the top of the hill.", "頂上", "先頭"},
         // Technical senses of words everyday text writes often do not make
         // a general line technical by themselves.
         {"K", "retouch the roots", "根", "ルート"},
