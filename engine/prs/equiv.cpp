@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "dict/entry/layout.h"
 #include "dict/pos/cname.h"
@@ -182,6 +183,7 @@ private:
     const ParseWord* openingBareVerb() const;
     bool opensWithValueCondition() const;
     bool technicalSense(const Entries& e, const SenseRecord& sense) const;
+    bool placeSlot(const CaseSlot& s) const;
     bool technicalNoun(const Entries& e) const;
     bool judgingSense(const Entries& e, int i) const;
     bool hasFeature(const Entries& e, int i, int code) const;
@@ -198,6 +200,7 @@ private:
     int technicalCode_ = 0;         // the feature TECHNICAL; 0 when the tables lack it
     int everydayCode_ = 0;          // the feature EVERYDAY; 0 when the tables lack it
     bool preferTechnical_ = false;  // technical senses win: a technical unit or document
+    bool ownTechnical_ = false;     // the word has a technical sense
     mutable bool command_ = false;  // technical as a command of a technical verb
     Filler fillers_[kFillerMax];
     int fillerCount_ = 0;
@@ -634,6 +637,21 @@ int Chooser::scoreSlot(const CaseSlot& s, bool firstEntry, SlotState* st, bool* 
     return f <= 0 && r <= 0 ? f + r : std::max(f, r);
 }
 
+// Whether a slot asks only for a place or a time: a location, building,
+// organisation or time by category, after any words (its prepositions).
+bool Chooser::placeSlot(const CaseSlot& s) const {
+    const int n1 = s.word & 15, n2 = s.feature & 15;
+    if (n2 == 0)
+        return false;
+    const int places[] = {cname_code("LOCATION"), cname_code("BUILDING"),
+                          cname_code("ORGANIZATION"), cname_code("TIME")};
+    for (int j = 0; j < n2; ++j)
+        if (std::find(std::begin(places), std::end(places), own_.value(s.firstList + n1 + j)) ==
+            std::end(places))
+            return false;
+    return true;
+}
+
 // 2 for an entry the candidates allow, else 6; past the 32nd, 6 when the
 // candidates were narrowed.
 int Chooser::startScore(int i) const {
@@ -700,8 +718,17 @@ int Chooser::scoreEntry(int i, int best, bool* requiredLeft) {
             slot = 0;
         }
         *requiredLeft = *requiredLeft || (required && !(s.form & CASE_OMITTABLE));
+        // Where the word's technical sense is preferred, an everyday sense
+        // does not win by the place or time its adjunct names (a program
+        // works in the background: 動作する, not 働く); its subject and
+        // object still choose it (run a shop).
+        const bool adjunct = s.label == 'P' && slots_[k].matched && preferTechnical_ &&
+                             ownTechnical_ && e.pos[0] == 'i' && !technicalSense(own_, e) &&
+                             placeSlot(s);
+        if (adjunct)
+            slot = std::max(slot, -1);
         score += slot;
-        if (((s.form >> 4) & 3) == 1 && slots_[k].matched)
+        if (((s.form >> 4) & 3) == 1 && slots_[k].matched && !adjunct)
             score -= 4;
     }
     return score;
@@ -936,6 +963,9 @@ int Chooser::run(int* score) {
         (around == PRS_CUE_NONE && (p_.technical == 1 || eng_state().technicalDocument));
     if (!collect())
         return PRS_FILLERS_FULL;
+    ownTechnical_ = false;
+    for (int i = 0; i < own_.count && !ownTechnical_; ++i)
+        ownTechnical_ = technicalSense(own_, own_.entry(i));
     restricted_ = w_.candidates != (own_.count >= 32 ? ~0u : (1u << own_.count) - 1);
     // The technical bonus chooses among the word's senses only: the parse
     // scores the word as without it (plain), so that a compound (hard link)

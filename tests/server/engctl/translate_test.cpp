@@ -715,6 +715,10 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The task is running.", "タスク", "仕事"},
         {"KT", "The daemon accepts new connections.", "新しい接続を受け付ける", "関係"},
         {"KT", "The program does not work on this system.", "動作しない", "うまくいか"},
+        // The place of an everyday sense's adjunct does not outweigh the
+        // technical sense; a person still works.
+        {"KT", "The program works in the background.", "動作する", "働"},
+        {"KT", "She works in a hospital.", "働", "動作"},
         {"KT", "The file must be present in the directory.", "存在し", "現在"},
         {"KT", "The package is installed under /usr.", "インストールされ", "設置"},
         {"KT", "The log level is set to debug.", "レベル", "水準"},
