@@ -361,6 +361,13 @@ run
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
 = it1:::TECHNICAL:X{実行する} [ON]{を}
+running
+(a)
+= adj::::O{運転の}
+= adj:::TECHNICAL:O{実行中の}
+(n,0)
+=$nous:::ACTION: {ランニング}
+=$nous:::ACTION: {走り}
 too
 (adv)
 = av1:::: {あまりにも}
@@ -1363,7 +1370,7 @@ apply
 = it1::::X{適用する} [ON]{を}
 = it1::::X{応用する} [ON]{を}
 = ii1::::M{申し込む}
-= ii1:::TECHNICAL:I{適用される} [P(to)N]{に}
+= ii1:::TECHNICAL:I{適用される} ([P(to)N]{に})
 concern
 (n,0)
 = nous:::ATTITUDE,DIRECTED: {関心}
@@ -2205,6 +2212,7 @@ full
 (a,00)
 = adj::::O{いっぱいの}
 = adj::::V{完全な}
+= adj:::TECHNICAL:V{完全な}
 function
 (n,0)
 = nous:::METHOD: {機能}

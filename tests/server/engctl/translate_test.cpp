@@ -718,6 +718,9 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         // The place of an everyday sense's adjunct does not outweigh the
         // technical sense; a person still works.
         {"KT", "The program works in the background.", "動作する", "働"},
+        {"KT", "Each running process is listed.", "実行中の", "運転"},
+        {"KT", "The full path of the file is printed.", "パス", "いっぱい"},
+        {"KT", "These are the services to which the rule applies.", "適用され", "申し込"},
         {"KT", "She works in a hospital.", "働", "動作"},
         {"KT", "The file must be present in the directory.", "存在し", "現在"},
         {"KT", "The package is installed under /usr.", "インストールされ", "設置"},
