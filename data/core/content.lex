@@ -1789,6 +1789,7 @@ rest
 = nouc:::ACTION: {休息}
 = nous:::PORTION: {残り}
 = nous:::PORTION: {残り} [P(of)N]
+= nous:::PORTION,TECHNICAL: {残り}
 (v,0000)
 =@ii1::::M{休む}
 assume
@@ -13368,10 +13369,12 @@ export
 (n,0)
 =@nous:::ACTION: {輸出}
 =@nous:::OBJECT: {輸出品}
+=@nous:::ACTION,TECHNICAL: {エクスポート}
 import
 (n,0)
 = nous:::ACTION: {輸入}
 = nous:::OBJECT: {輸入品}
+= nous:::ACTION,TECHNICAL: {インポート}
 (v,0000)
 =@it1::::X{輸入する} [ON]{を}
 =@it1:::TECHNICAL:X{インポートする} [ON]{を}

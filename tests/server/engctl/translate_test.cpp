@@ -719,6 +719,9 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         // technical sense; a person still works.
         {"KT", "The program works in the background.", "動作する", "働"},
         {"KT", "Each running process is listed.", "実行中の", "運転"},
+        {"KT", "The import of the data failed.", "インポート", "輸入"},
+        {"KT", "The export format is CSV.", "エクスポート", "輸出"},
+        {"KT", "The rest of the line is ignored.", "残り", "休息"},
         {"KT", "The full path of the file is printed.", "パス", "いっぱい"},
         {"KT", "These are the services to which the rule applies.", "適用され", "申し込"},
         {"KT", "She works in a hospital.", "働", "動作"},
@@ -768,6 +771,8 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "She accepted the terms of the agreement.", "受け入れ", "受け付け"},
         {"KT", "He put the key in the lock of the door.", "錠", "ロック"},
         {"KT", "They reached the top of the hill.", "頂上", "先頭"},
+        {"KT", "The import of oil rose last year.", "輸入", "インポート"},
+        {"KT", "After the long walk he needed a rest and some sleep.", "休息", "残り"},
         // Technical senses of words everyday text writes often do not make
         // a general line technical by themselves.
         {"K", "retouch the roots", "根", "ルート"},
