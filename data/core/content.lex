@@ -13362,6 +13362,14 @@ revert
 = ii1:::move:R{戻る}
 = ii1:::move:R{帰る}
 = it1:::TECHNICAL:S{元に戻す} [ON]{を}
+deprecate
+(v,0000)
+= it1::::X{非難する} [ON]{を}
+= it1:::TECHNICAL:X{非推奨とする} [ON]{を}
+wrapper
+(n,0)
+= nous:::CLOTHING: {包装紙}
+= nous:::SOFTWARE,TECHNICAL: {ラッパー}
 export
 (v,0000)
 = it1::::X{輸出する} [ON]{を}

@@ -722,6 +722,8 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The import of the data failed.", "インポート", "輸入"},
         {"KT", "The export format is CSV.", "エクスポート", "輸出"},
         {"KT", "The rest of the line is ignored.", "残り", "休息"},
+        {"KT", "This option is deprecated.", "非推奨", "非難"},
+        {"KT", "The wrapper calls the real program.", "ラッパー", "包"},
         {"KT", "The full path of the file is printed.", "パス", "いっぱい"},
         {"KT", "These are the services to which the rule applies.", "適用され", "申し込"},
         {"KT", "She works in a hospital.", "働", "動作"},
