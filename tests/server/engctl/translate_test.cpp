@@ -775,6 +775,7 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "They reached the top of the hill.", "頂上", "先頭"},
         {"KT", "The import of oil rose last year.", "輸入", "インポート"},
         {"KT", "After the long walk he needed a rest and some sleep.", "休息", "残り"},
+        {"KT", "He took the wrapper off the chocolate.", "包装紙", "ラッパー"},
         // Technical senses of words everyday text writes often do not make
         // a general line technical by themselves.
         {"K", "retouch the roots", "根", "ルート"},
