@@ -1183,6 +1183,7 @@ family
 (n,0)
 = nous:::FAMILY: {家族}
 = nous:::FAMILY: {一家}
+= nous:::KIND,TECHNICAL,EVERYDAY: {ファミリ}
 =$nous:::FAMILY,POLITE: {ご家族}
 obtain
 (v,0000)

@@ -722,6 +722,7 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The import of the data failed.", "インポート", "輸入"},
         {"KT", "The export format is CSV.", "エクスポート", "輸出"},
         {"KT", "The rest of the line is ignored.", "残り", "休息"},
+        {"KT", "The address family is not supported.", "ファミリ", "家族"},
         {"KT", "This option is deprecated.", "非推奨", "非難"},
         {"KT", "The wrapper calls the real program.", "ラッパー", "包"},
         {"KT", "The full path of the file is printed.", "パス", "いっぱい"},
@@ -776,6 +777,7 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The import of oil rose last year.", "輸入", "インポート"},
         {"KT", "After the long walk he needed a rest and some sleep.", "休息", "残り"},
         {"KT", "He took the wrapper off the chocolate.", "包装紙", "ラッパー"},
+        {"KT", "His family lives with his mother.", "家族", "ファミリ"},
         // Technical senses of words everyday text writes often do not make
         // a general line technical by themselves.
         {"K", "retouch the roots", "根", "ルート"},
