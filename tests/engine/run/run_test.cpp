@@ -1731,6 +1731,21 @@ TEST_F(RunUnit, NumberJoinedToItsUnitCountsIt) {
     EXPECT_EQ(std::string_view(output_).find("bit"), std::string_view::npos) << output_;
 }
 
+// Modifiers joined by and or or share the noun and its の (32ビットまたは
+// 64ビットの); a word left hanging on its hyphen takes the second word's
+// part after the hyphen (32- or 64-bit, upper- and lower-case), and a
+// number joined to its unit is never read as a range or a dash around the
+// conjunction.
+TEST_F(RunUnit, JoinedAndHangingModifiersShareTheirNoun) {
+    const Case cases[] = {
+        {"The program writes 32-bit or 64-bit files.", 0, "32ビットまたは64ビットのファイル"},
+        {"Choose 16- or 32-bit colour depth.", 0, "16ビットまたは32ビットの"},
+        {"Letters are converted between upper- and lower-case.", 0, "大文字と小文字"},
+        {"Set per-user or per-group quotas.", 0, "ごとまたはグループごとの割り当て"},
+    };
+    expect_parts(cases);
+}
+
 // Predicates of the weather said of an empty "it" (AMBIENT) and verbs of
 // becoming (BECOMING) are classes of the lexicon: words the core gained
 // (cloudy, windy) join them without a change in transfer.
