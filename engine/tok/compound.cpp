@@ -250,7 +250,9 @@ std::vector<std::string> modifier(const std::string& japanese) {
 // Suffixes after a hyphen that make a modifier of any word, a name or a
 // number before them (BSD-style 形式の, ascii85-like のような, NUL-terminated
 // 終端の, 0-based 始まりの, file-based ベースの, locale-dependent 依存の,
-// comma-separated 区切りの, machine-readable で読める), the word kept as
+// comma-separated 区切りの, machine-readable で読める, root-only 専用の,
+// system-wide 全体の, locale-aware 対応の, POSIX-compliant 準拠の,
+// platform-independent 非依存の, event-driven 駆動の), the word kept as
 // written.
 struct HyphenSuffix {
     const char* english;
@@ -263,10 +265,19 @@ const HyphenSuffix HYPHEN_SUFFIXES[] = {
     {"terminated", "終端の", 'O', nullptr},  {"based", "ベースの", 'O', "始まりの"},
     {"dependent", "依存の", 'O', nullptr},   {"specific", "固有の", 'O', nullptr},
     {"separated", "区切りの", 'O', nullptr}, {"readable", "で読める", '0', nullptr},
+    {"only", "専用の", 'O', nullptr},        {"wide", "全体の", 'O', nullptr},
+    {"aware", "対応の", 'O', nullptr},       {"enabled", "対応の", 'O', nullptr},
+    {"capable", "対応の", 'O', nullptr},     {"compliant", "準拠の", 'O', nullptr},
+    {"compatible", "互換の", 'O', nullptr},  {"independent", "非依存の", 'O', nullptr},
+    {"related", "関連の", 'O', nullptr},     {"oriented", "指向の", 'O', nullptr},
+    {"driven", "駆動の", 'O', nullptr},      {"defined", "定義の", 'O', nullptr},
 };
 
 // The modifier of a word, name or number and one of the suffixes, or "": a
-// lowercase word a dictionary knows as a noun is translated (ファイルベースの).
+// lowercase word a dictionary knows as a noun is translated, in a technical
+// document in its technical sense where it has one (ファイルベースの,
+// platform-independent プラットフォーム非依存の); a prefix is left to the
+// prefix rules (semi-independent).
 std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
                               TokenBuffer* tokens) {
     const std::size_t hyphen = word.rfind('-');
@@ -274,6 +285,8 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         return {};
     const std::string_view first = word.substr(0, hyphen), suffix = word.substr(hyphen + 1);
     bool number = true, lower = true;
+    if (takes_name(first))
+        return {};
     for (char c : first) {
         if (!std::isalnum(static_cast<unsigned char>(c)))
             return {};
@@ -284,7 +297,10 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         if (suffix != s.english)
             continue;
         const char* japanese = number && s.afterNumber ? s.afterNumber : s.japanese;
-        std::string noun = lower ? first_form(readings_of(first, ctx, tokens), is_noun) : "";
+        std::string noun = !lower ? std::string()
+                           : eng_state().technicalDocument
+                               ? counted_noun(first, ctx, tokens)
+                               : first_form(readings_of(first, ctx, tokens), is_noun);
         return entry_line(" adj", s.letter, (noun.empty() ? std::string(first) : noun) + japanese,
                           false);
     }

@@ -1731,6 +1731,20 @@ TEST_F(RunUnit, NumberJoinedToItsUnitCountsIt) {
     EXPECT_EQ(std::string_view(output_).find("bit"), std::string_view::npos) << output_;
 }
 
+// A word or name joined to a suffix of the modifier list (-compliant,
+// -aware, -enabled, -related) makes one modifier with the suffix's Japanese;
+// a prefix before such a suffix stays a prefix.
+TEST_F(RunUnit, SuffixWordsMakeModifiers) {
+    const Case cases[] = {
+        {"Use a POSIX-compliant shell.", 0, "POSIX準拠の"},
+        {"It prints locale-aware dates.", 0, "対応の日付"},
+        {"Choose a Unicode-enabled font.", 0, "Unicode対応の"},
+        {"They held many school-related events.", 0, "学校関連の"},
+        {"The region is semi-independent.", 0, "半独立"},
+    };
+    expect_parts(cases);
+}
+
 // Modifiers joined by and or or share the noun and its の (32ビットまたは
 // 64ビットの); a word left hanging on its hyphen takes the second word's
 // part after the hyphen (32- or 64-bit, upper- and lower-case), and a
