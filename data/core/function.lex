@@ -731,6 +731,15 @@ or
 nor
 (conj)
 = cco:X::COORDINATING: {も}
+versus
+(conj)
+= cco:::COORDINATING: {対}
+vs
+(conj)
+= cco:::COORDINATING: {対}
+vs.
+(conj)
+= cco:::COORDINATING: {対}
 so
 (conj)
 = cco:::COORDINATING,MAIN_CLAUSE_LINK: {だから}

@@ -1745,6 +1745,19 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
     expect_parts(cases);
 }
 
+// The symbols of units after a number are counted by their own name, never
+// by つ or の; versus and vs. set two names against each other with 対.
+TEST_F(RunUnit, UnitSymbolsAndVersusJoinTheirNumbersAndNames) {
+    const Case cases[] = {
+        {"The cache holds 512 MiB.", 0, "512 MiB"},
+        {"The delay is 20 ms.", 0, "20ミリ秒"},
+        {"The disk has 4 TB.", 0, "4 TB"},
+        {"Compare Python versus Perl.", 0, "Python対Perl"},
+        {"Compare gzip vs. bzip2.", 0, "gzip対bzip2"},
+    };
+    expect_parts(cases);
+}
+
 // Modifiers joined by and or or share the noun and its の (32ビットまたは
 // 64ビットの); a word left hanging on its hyphen takes the second word's
 // part after the hyphen (32- or 64-bit, upper- and lower-case), and a
