@@ -1745,6 +1745,17 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
     expect_parts(cases);
 }
 
+// A letter that stands for a number takes th, -th or 'th as an ordinal:
+// the letter as written before 番目.
+TEST_F(RunUnit, LetterOrdinalsCountAsWritten) {
+    const Case cases[] = {
+        {"Delete the jth row.", 0, "j番目の"},
+        {"Read the n-th byte.", 0, "n番目のバイト"},
+        {"Take the K'th value.", 0, "K番目の"},
+    };
+    expect_parts(cases);
+}
+
 // The symbols of units after a number are counted by their own name, never
 // by つ or の; versus and vs. set two names against each other with 対.
 TEST_F(RunUnit, UnitSymbolsAndVersusJoinTheirNumbersAndNames) {
