@@ -728,6 +728,9 @@ and
 or
 (conj)
 = cco:::COORDINATING: {または}
+and/or
+(conj)
+= cco:::COORDINATING: {および/または}
 nor
 (conj)
 = cco:X::COORDINATING: {も}

@@ -1745,6 +1745,15 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
     expect_parts(cases);
 }
 
+// and/or joins nouns as および/または and verbs as a choice (〜か〜).
+TEST_F(RunUnit, AndOrJoinsNounsAndOffersVerbsAsAChoice) {
+    const Case cases[] = {
+        {"Specify a name and/or a number.", 0, "名前および/または"},
+        {"The tool reads and/or writes the archive.", 0, "読むか書く"},
+    };
+    expect_parts(cases);
+}
+
 // A letter that stands for a number takes th, -th or 'th as an ordinal:
 // the letter as written before 番目.
 TEST_F(RunUnit, LetterOrdinalsCountAsWritten) {
@@ -2253,7 +2262,7 @@ TEST_F(RunUnit, PathsStayWhole) {
         {"Files in /etc/ override files in /run/.", 0, "/run/で"},
         {"These files give substrings of /proc/version.", 0, "/proc/versionの"},
         {"Install debian/foo.install first.", 0, "debian/foo.installを"},
-        {"Declare variables and/or give them attributes.", 0, "変数と/を"},
+        {"Declare variables and/or give them attributes.", 0, "変数を宣言するか"},
     };
     expect_parts(parts);
 }
