@@ -2284,6 +2284,24 @@ TEST_F(RunUnit, FunctionWordsBeforeAnOptionAreNoProgramNames) {
     expect_parts(parts);
 }
 
+// A word between a determiner and an option is a noun before the option
+// and its noun, translated, not a program name kept in Latin letters.
+TEST_F(RunUnit, WordsAfterADeterminerBeforeAnOptionAreNoProgramNames) {
+    const struct {
+        const char* english;
+        const char* word;
+    } cases[] = {
+        {"Change the default -n value.", "default"},
+        {"This force -f flag removes the files.", "force"},
+        {"Each output -o option names one file.", "output"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_EQ(translate(c.english, 0), 0);
+        EXPECT_EQ(std::string_view(output_).find(c.word), std::string_view::npos) << output_;
+    }
+}
+
 // A command's description in its manual page says what the command does: a
 // bare imperative with a placeholder in capitals is a plain statement, its
 // verb in the sense software writes (削除する). An order with an acronym in
