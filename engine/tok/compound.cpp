@@ -247,6 +247,13 @@ std::vector<std::string> modifier(const std::string& japanese) {
             entry_line("@nouc", ' ', japanese, false)};
 }
 
+// The Japanese of a noun as a part of a compound: in a technical document its
+// technical sense where it has one, else its first; "" for no noun.
+std::string part_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    return eng_state().technicalDocument ? counted_noun(word, ctx, tokens)
+                                         : first_form(readings_of(word, ctx, tokens), is_noun);
+}
+
 // Suffixes after a hyphen that make a modifier of any word, a name or a
 // number before them (BSD-style 形式の, ascii85-like のような, NUL-terminated
 // 終端の, 0-based 始まりの, file-based ベースの, locale-dependent 依存の,
@@ -297,10 +304,7 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         if (suffix != s.english)
             continue;
         const char* japanese = number && s.afterNumber ? s.afterNumber : s.japanese;
-        std::string noun = !lower ? std::string()
-                           : eng_state().technicalDocument
-                               ? counted_noun(first, ctx, tokens)
-                               : first_form(readings_of(first, ctx, tokens), is_noun);
+        std::string noun = lower ? part_noun(first, ctx, tokens) : "";
         return entry_line(" adj", s.letter, (noun.empty() ? std::string(first) : noun) + japanese,
                           false);
     }
@@ -324,6 +328,14 @@ std::vector<std::string> counted_unit(std::string_view word, const LookupRequest
             return {};
     const std::string noun = counted_noun(unit, ctx, tokens);
     return noun.empty() ? std::vector<std::string>{} : modifier(std::string(number) + noun);
+}
+
+// Two nouns joined by a hyphen read as one compound noun, the first
+// modifying the second; none when either is no noun.
+std::vector<std::string> noun_compound(std::string_view first, std::string_view second,
+                                       const LookupRequest* ctx, TokenBuffer* tokens) {
+    const std::string a = part_noun(first, ctx, tokens), b = part_noun(second, ctx, tokens);
+    return a.empty() || b.empty() ? std::vector<std::string>{} : modifier(a + b);
 }
 
 // Entries of the lines, raised on the prefix ladder as a dictionary's are.
@@ -415,12 +427,16 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         // A compound of English words a translator writes as one loanword
         // (fist-fight フィストファイト); a participle is none.
         std::string katakana;
+        bool loans = true;
         for (std::string_view part : parts) {
-            if (!tok_is_loan(part) || part.ends_with("ed"))
-                return 0;
-            katakana += tok_katakana(part);
+            loans = loans && tok_is_loan(part) && !part.ends_with("ed");
+            katakana += loans ? tok_katakana(part) : "";
         }
-        return tok_contraction_part(text, ctx, tokens, katakana);
+        if (loans)
+            return tok_contraction_part(text, ctx, tokens, katakana);
+        // Else ordinary nouns make one compound noun (data-block データ
+        // ブロック, dependency-checking 依存関係チェック).
+        lines = parts.size() == 2 ? noun_compound(parts[0], parts[1], ctx, tokens) : lines;
     }
     return make_lines(lines, text, ctx, tokens);
 }

@@ -1731,6 +1731,17 @@ TEST_F(RunUnit, NumberJoinedToItsUnitCountsIt) {
     EXPECT_EQ(std::string_view(output_).find("bit"), std::string_view::npos) << output_;
 }
 
+// Two ordinary nouns joined by a hyphen that are no one loanword read as a
+// compound noun, the first before the second.
+TEST_F(RunUnit, HyphenatedNounsReadAsACompound) {
+    const Case cases[] = {
+        {"The sea-water is cold.", 0, "海水"},
+        {"They sell fish-oil capsules.", 0, "魚油"},
+        {"Clean the oil-tank first.", 0, "油タンク"},
+    };
+    expect_parts(cases);
+}
+
 // A word or name joined to a suffix of the modifier list (-compliant,
 // -aware, -enabled, -related) makes one modifier with the suffix's Japanese;
 // a prefix before such a suffix stays a prefix.
