@@ -33,7 +33,8 @@
 // readings, cheapest phrase tree (in the notation of the grammar tests), the
 // five cheapest parses completion scored (the first is the one transfer reads),
 // transfer tree and output; --outputs FILE writes every output, one a line, for comparing two
-// builds, and the English of each line to FILE.en. After the figures it times long units (chains of
+// builds, and the English of each line to FILE.en (a held-out row's line says only that it is
+// held out). After the figures it times long units (chains of
 // prepositional phrases, clauses joined by commas and "and" up to 120 words, a patent claim as
 // request kind 3, a list of about 1,200 bytes, a run of braces): words, bytes, milliseconds (the
 // best of three, or one round above a second), status and analysis (yes; pieced: translated in
@@ -405,6 +406,9 @@ void print_figures(const std::string& name, const Figures& f, bool referenced) {
 bool held_out(const Item& item) {
     return item.group.find("heldout") != std::string::npos;
 }
+
+// What --outputs writes in place of a held-out row's English and output.
+const char* const kHiddenLine = "(held out)";
 
 void print_item(const Item& item, const Outcome& o) {
     if (!held_out(item)) {
@@ -834,12 +838,15 @@ int main(int argc, char** argv) {
             std::printf("  %6ld %s\n", -ranked[k].first, ranked[k].second.c_str());
     }
     if (!opt.outputs.empty()) {
+        // Held-out rows keep their line, so two builds' files still align,
+        // but never their text.
         std::ofstream out(opt.outputs, std::ios::binary);
-        for (const Outcome& o : outcomes)
-            out << utf8(o.output) << '\n';
         std::ofstream english(opt.outputs + ".en", std::ios::binary);
-        for (const Item& item : items)
-            english << utf8(item.english) << '\n';
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            bool hidden = held_out(items[i]);
+            out << (hidden ? kHiddenLine : utf8(outcomes[i].output)) << '\n';
+            english << (hidden ? kHiddenLine : utf8(items[i].english)) << '\n';
+        }
     }
     print_long_units();
     eng_term();

@@ -12819,6 +12819,56 @@ byte
 = nous:::MEASURE: {バイト}
 = nous:::MEASURE,TECHNICAL: {バイト}
 = nous:::UNIT,MEASURE: {バイト}
+# Its multiples, and the symbols of units that software text writes after a
+# number (64 KiB, 2 GB, 500 ms, 10 km): each counted by its own name.
+kilobyte
+(n,0)
+= nous:::UNIT,MEASURE: {キロバイト}
+megabyte
+(n,0)
+= nous:::UNIT,MEASURE: {メガバイト}
+gigabyte
+(n,0)
+= nous:::UNIT,MEASURE: {ギガバイト}
+terabyte
+(n,0)
+= nous:::UNIT,MEASURE: {テラバイト}
+kB
+(n)
+= nous:::UNIT,MEASURE: {kB}
+KB
+(n)
+= nous:::UNIT,MEASURE: {KB}
+MB
+(n)
+= nous:::UNIT,MEASURE: {MB}
+GB
+(n)
+= nous:::UNIT,MEASURE: {GB}
+TB
+(n)
+= nous:::UNIT,MEASURE: {TB}
+KiB
+(n)
+= nous:::UNIT,MEASURE: {KiB}
+MiB
+(n)
+= nous:::UNIT,MEASURE: {MiB}
+GiB
+(n)
+= nous:::UNIT,MEASURE: {GiB}
+TiB
+(n)
+= nous:::UNIT,MEASURE: {TiB}
+km
+(n)
+= nous:::UNIT,MEASURE: {km}
+ms
+(n)
+= nous:::UNIT,TIME_UNIT: {ミリ秒}
+ns
+(n)
+= nous:::UNIT,TIME_UNIT: {ナノ秒}
 silently
 (adv)
 = av1:::: {黙って}

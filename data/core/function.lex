@@ -729,9 +729,21 @@ and
 or
 (conj)
 = cco:::COORDINATING: {または}
+and/or
+(conj)
+= cco:::COORDINATING: {および/または}
 nor
 (conj)
 = cco:X::COORDINATING: {も}
+versus
+(conj)
+= cco:::COORDINATING: {対}
+vs
+(conj)
+= cco:::COORDINATING: {対}
+vs.
+(conj)
+= cco:::COORDINATING: {対}
 so
 (conj)
 = cco:::COORDINATING,MAIN_CLAUSE_LINK: {だから}

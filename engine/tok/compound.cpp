@@ -322,10 +322,19 @@ std::vector<std::string> modifier(const std::string& japanese) {
             entry_line("@nouc", ' ', japanese, false)};
 }
 
+// The Japanese of a noun as a part of a compound: in a technical document its
+// technical sense where it has one, else its first; "" for no noun.
+std::string part_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    return eng_state().technicalDocument ? counted_noun(word, ctx, tokens)
+                                         : first_form(readings_of(word, ctx, tokens), is_noun);
+}
+
 // Suffixes after a hyphen that make a modifier of any word, a name or a
 // number before them (BSD-style 形式の, ascii85-like のような, NUL-terminated
 // 終端の, 0-based 始まりの, file-based ベースの, locale-dependent 依存の,
-// comma-separated 区切りの, machine-readable で読める), the word kept as
+// comma-separated 区切りの, machine-readable で読める, root-only 専用の,
+// system-wide 全体の, locale-aware 対応の, POSIX-compliant 準拠の,
+// platform-independent 非依存の, event-driven 駆動の), the word kept as
 // written.
 struct HyphenSuffix {
     const char* english;
@@ -338,10 +347,19 @@ const HyphenSuffix HYPHEN_SUFFIXES[] = {
     {"terminated", "終端の", 'O', nullptr},  {"based", "ベースの", 'O', "始まりの"},
     {"dependent", "依存の", 'O', nullptr},   {"specific", "固有の", 'O', nullptr},
     {"separated", "区切りの", 'O', nullptr}, {"readable", "で読める", '0', nullptr},
+    {"only", "専用の", 'O', nullptr},        {"wide", "全体の", 'O', nullptr},
+    {"aware", "対応の", 'O', nullptr},       {"enabled", "対応の", 'O', nullptr},
+    {"capable", "対応の", 'O', nullptr},     {"compliant", "準拠の", 'O', nullptr},
+    {"compatible", "互換の", 'O', nullptr},  {"independent", "非依存の", 'O', nullptr},
+    {"related", "関連の", 'O', nullptr},     {"oriented", "指向の", 'O', nullptr},
+    {"driven", "駆動の", 'O', nullptr},      {"defined", "定義の", 'O', nullptr},
 };
 
 // The modifier of a word, name or number and one of the suffixes, or "": a
-// lowercase word a dictionary knows as a noun is translated (ファイルベースの).
+// lowercase word a dictionary knows as a noun is translated, in a technical
+// document in its technical sense where it has one (ファイルベースの,
+// platform-independent プラットフォーム非依存の); a prefix is left to the
+// prefix rules (semi-independent).
 std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
                               TokenBuffer* tokens) {
     const std::size_t hyphen = word.rfind('-');
@@ -349,6 +367,8 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         return {};
     const std::string_view first = word.substr(0, hyphen), suffix = word.substr(hyphen + 1);
     bool number = true, lower = true;
+    if (takes_name(first))
+        return {};
     for (char c : first) {
         if (!std::isalnum(static_cast<unsigned char>(c)))
             return {};
@@ -359,7 +379,7 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         if (suffix != s.english)
             continue;
         const char* japanese = number && s.afterNumber ? s.afterNumber : s.japanese;
-        std::string noun = lower ? first_form(readings_of(first, ctx, tokens), is_noun) : "";
+        std::string noun = lower ? part_noun(first, ctx, tokens) : "";
         return entry_line(" adj", s.letter, (noun.empty() ? std::string(first) : noun) + japanese,
                           false);
     }
@@ -383,6 +403,14 @@ std::vector<std::string> counted_unit(std::string_view word, const LookupRequest
             return {};
     const std::string noun = counted_noun(unit, ctx, tokens);
     return noun.empty() ? std::vector<std::string>{} : modifier(std::string(number) + noun);
+}
+
+// Two nouns joined by a hyphen read as one compound noun, the first
+// modifying the second; none when either is no noun.
+std::vector<std::string> noun_compound(std::string_view first, std::string_view second,
+                                       const LookupRequest* ctx, TokenBuffer* tokens) {
+    const std::string a = part_noun(first, ctx, tokens), b = part_noun(second, ctx, tokens);
+    return a.empty() || b.empty() ? std::vector<std::string>{} : modifier(a + b);
 }
 
 // Entries of the lines, raised on the prefix ladder as a dictionary's are.
@@ -476,15 +504,20 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         // of the loanword list or one whose dictionary katakana sounds like it;
         // a participle is none.
         std::string katakana;
+        bool loans = true;
         for (std::string_view part : parts) {
-            if (part.ends_with("ed"))
-                return 0;
-            const std::string known = dictionary_katakana(part, ctx, tokens);
-            if (known.empty() && !tok_is_loan(part))
-                return 0;
+            if (!loans)
+                break;
+            const std::string known =
+                part.ends_with("ed") ? std::string() : dictionary_katakana(part, ctx, tokens);
+            loans = !part.ends_with("ed") && (!known.empty() || tok_is_loan(part));
             katakana += known.empty() ? tok_katakana(part) : known;
         }
-        return tok_contraction_part(text, ctx, tokens, katakana);
+        if (loans)
+            return tok_contraction_part(text, ctx, tokens, katakana);
+        // Else ordinary nouns make one compound noun (data-block データ
+        // ブロック, dependency-checking 依存関係チェック).
+        lines = parts.size() == 2 ? noun_compound(parts[0], parts[1], ctx, tokens) : lines;
     }
     return make_lines(lines, text, ctx, tokens);
 }

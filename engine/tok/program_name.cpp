@@ -54,6 +54,17 @@ bool after_the(const char* text, int at) {
     return after_word(text, at, "the");
 }
 
+// Whether a determiner comes before text[at] (the default -n value, this
+// force -f flag): the word is then a noun that the option and its noun
+// follow, not a program.
+bool after_determiner(const char* text, int at) {
+    for (std::string_view w : {"the", "this", "that", "these", "those", "a", "an", "each", "every",
+                               "any", "its", "their", "same"})
+        if (after_word(text, at, w))
+            return true;
+    return false;
+}
+
 // Whether an adjective that compares with what follows "to" comes before
 // text[at] (similar to more, identical to less): what it compares with is a
 // thing, so a comparative there is a name.
@@ -112,7 +123,7 @@ bool finite_verb_form(const TokenBuffer* tokens, int first, int n) {
 // Whether the text marks the word of length n at text[at] as a name: "the"
 // before it and command or utility after it (the help command), an option
 // after it (tar -x, ls --all) unless it is a verb taking the option (finite:
-// a finite verb form), or the
+// a finite verb form) or comes after a determiner, or the
 // project's name before it and no of-phrase after it (GNU tar, not the GNU
 // version of rm).
 bool marked_as_name(const char* text, int at, int n, bool finite) {
@@ -125,7 +136,7 @@ bool marked_as_name(const char* text, int at, int n, bool finite) {
     if (next == text + at + n)
         return false;
     if (next[0] == '-' && (letter(next[1]) || (next[1] == '-' && letter(next[2]))))
-        return !finite && !option_verb(text, at);
+        return !finite && !option_verb(text, at) && !after_determiner(text, at);
     return after_the(text, at) && (word_at(next, "command") || word_at(next, "utility"));
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dict/lookup/lexical.h"
@@ -68,6 +69,78 @@ int look_up_form(const char* text, LookupRequest* ctx, TokenBuffer* tokens, cons
     return n;
 }
 
+// Whether the word is digits, one hyphen and lowercase letters (64-bit).
+bool counted_shape(const char* word, int length) {
+    int i = 0;
+    while (i < length && std::isdigit(static_cast<unsigned char>(word[i])))
+        ++i;
+    if (i == 0 || i + 1 >= length || word[i] != '-')
+        return false;
+    while (++i < length)
+        if (!std::islower(static_cast<unsigned char>(word[i])))
+            return false;
+    return true;
+}
+
+// The word that completes a hanging hyphen (the 32- of "32- or 64-bit", the
+// upper- of "upper- and lower-case"): after blanks, commas, and or to and
+// other hanging words, the next word with a hyphen inside; its part from
+// that hyphen on, or "" when none follows.
+std::string_view hanging_completion(const char* text, int after, int end) {
+    static const char* const JOINS[] = {"and", "or", "to", "nor"};
+    int i = after;
+    while (i < end) {
+        while (i < end && (text[i] == ' ' || text[i] == ','))
+            ++i;
+        int from = i;
+        while (i < end && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '-'))
+            ++i;
+        std::string_view word(text + from, size_t(i - from));
+        if (word.empty())
+            return {};
+        bool join = false;
+        for (const char* j : JOINS)
+            join = join || word == j;
+        if (join || (word.size() > 1 && word.back() == '-' && word.find('-') == word.size() - 1))
+            continue;
+        std::size_t hyphen = word.find('-');
+        if (hyphen == 0 || hyphen == std::string_view::npos || hyphen + 1 == word.size())
+            return {};
+        return word.substr(hyphen);
+    }
+    return {};
+}
+
+// Readings of a hanging hyphen's word: those of the word completed by the
+// part of the word that ends the series that span all of it (32- as 32-bit,
+// 32ビットの), placed on the word as written.
+int hanging_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const int pos = ctx->start, length = ctx->firstLength;
+    std::string_view completion = hanging_completion(text, pos + length, ctx->end);
+    if (completion.empty())
+        return 0;
+    const std::string completed =
+        std::string(text + pos, size_t(length - 1)) + std::string(completion);
+    LookupRequest r = *ctx;
+    r.start = 0;
+    r.firstLength = uint16_t(completed.size());
+    r.end = uint16_t(completed.size());
+    const int from = tok_count(tokens);
+    int n = tok_read_hyphen(completed.c_str(), &r, tokens);
+    if (n < 0)
+        return n;
+    int kept = from;
+    for (int k = from; k < tok_count(tokens); ++k)
+        if (tokens->base[k].length == completed.size())
+            tokens->base[kept++] = tokens->base[k];
+    tokens->used = uint32_t(kept) * TOKEN_SIZE;
+    tok_set_start(tokens->base + from, kept - from, pos);
+    tok_set_length(tokens->base + from, kept - from, length);
+    ctx->firstLength = uint16_t(length);
+    ctx->shortest = ctx->longest = int16_t(length);
+    return kept - from;
+}
+
 }  // namespace
 
 int tok_read_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
@@ -127,7 +200,9 @@ int tok_read_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
         }
     }
     if (firstWord < 0)
-        return 0;
+        return length > 1 && word[length - 1] == '-' && word[length - 2] != '-'
+                   ? hanging_hyphen(text, ctx, tokens)
+                   : 0;
 
     int from = tok_count(tokens);
     int n = look_up(text, ctx, tokens, pos, length, ctx->end, false);
@@ -135,6 +210,16 @@ int tok_read_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
         return n;
     if (!(ctx->lookupFlags & LOOKUP_FALLBACK) && ctx->longest < length)
         return 0;
+    // A number joined to the noun it counts (64-bit) is one modifier: its
+    // parts alone would offer the hyphen as a dash or a range, which a
+    // coordination (32-bit or 64-bit) then reads across.
+    if (n == 0 && (optionWord & OPT_DEFAULT_ENTRIES) && counted_shape(word, length)) {
+        int m = tok_compound_entries(text, ctx, tokens);
+        if (m != 0) {
+            ctx->shortest = ctx->longest = int16_t(length);
+            return m;
+        }
+    }
     if (n == 0) {
         n = look_up_form(text, ctx, tokens, spaced, firstWord, inserted, true);
         if (n < 0)

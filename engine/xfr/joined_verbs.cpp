@@ -77,7 +77,10 @@ void joined_verbs(int n) {
         }
     }
     TransferWord* link = xfr_word_at(conjunction);
-    bool or_ = xfr_head_is(link, "or") && !xfr_denied_or(conjunction);
+    // and/or between verbs offers the choice too (読むか書く), the one that
+    // allows both.
+    const bool andOr = xfr_head_is(link, "and/or");
+    bool or_ = (andOr || xfr_head_is(link, "or")) && !xfr_denied_or(conjunction);
     if (count < 2 || !(or_ || xfr_head_is(link, "and")))
         return;
     // and between infinitives joins steps in turn (to stay and work: 残って
@@ -96,6 +99,8 @@ void joined_verbs(int n) {
         link->equivText = "";
     } else if (or_) {
         choices(verbs, count);
+        if (andOr)
+            link->equivText = "";
     }
 }
 

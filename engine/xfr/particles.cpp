@@ -679,11 +679,9 @@ bool xfr_holds_ga(const char* text) {
 }
 
 const XfrClauseLink* xfr_clause_link(int conjunction) {
-    static const XfrClauseLink links[] = {{"and", "て", 'O'},
-                                          {"so", "ので", 'T'},
-                                          {"but", "が", 0},
-                                          {"nor", "も", 'Y'},
-                                          {"or", "か", 'S'}};
+    static const XfrClauseLink links[] = {{"and", "て", 'O'}, {"so", "ので", 'T'},
+                                          {"but", "が", 0},   {"nor", "も", 'Y'},
+                                          {"or", "か", 'S'},  {"and/or", "か", 'S'}};
     const TransferWord* w = xfr_is(conjunction, "&") && xfr_at(conjunction).word >= 0
                                 ? xfr_word(xfr_at(conjunction).word)
                                 : nullptr;

@@ -230,6 +230,24 @@ void flatten_relative(int n, int p) {
     }
 }
 
+// Modifiers joined by and or or before one noun share its の: each but the
+// last of the kinds that take it is written bare (32ビットまたは64ビットの整数,
+// ユーザーごとまたはグループごとの制限).
+void joined_modifiers(int g, int category) {
+    if (category != 'A' || node_child(g, '&') == XFR_NONE)
+        return;
+    const int takesNo[] = {rec_conj_type_of_letter('O'), rec_conj_type_of_letter('4')};
+    int last = XFR_NONE;
+    for (int c = xfr_at(g).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A"))
+            last = c;
+    for (int c = xfr_at(g).firstChild; xfr_valid(c) && c != last; c = xfr_at(c).nextSibling) {
+        TransferWord* w = xfr_is(c, "A") ? xfr_word_at(c) : nullptr;
+        if (w && (w->conjType == takesNo[0] || w->conjType == takesNo[1]))
+            w->conjType = uint8_t(rec_conj_type_of_letter('0'));
+    }
+}
+
 // A list of noun phrases set off by commas (Paris, Rome and Berlin) is
 // written with 、 throughout: パリ、ローマ、ベルリン; "and" between two of
 // them stays と.
@@ -317,6 +335,7 @@ void group(int n) {
         c = next;
     }
     listed_nouns(g, self.category);
+    joined_modifiers(g, self.category);
     contrasted_nouns(g, self.category == 'C' && xfr_pos_is(xfr_word_at(p), "be"));
 }
 

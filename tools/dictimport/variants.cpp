@@ -1,10 +1,14 @@
 // Headwords made from verbs' forms: the second spellings of weak forms that
 // the word list has beside the form a source gives (spilt and spilled,
-// travelled and traveled), and adjectives of participles (well-trained,
+// travelled and traveled, leapt beside leaped), and adjectives of participles (well-trained,
 // unimproved).
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dict/infl/infl.h"
 #include "platform/text/convert.h"
@@ -49,6 +53,22 @@ bool weak(const std::string& form) {
                form.compare(form.size() - tail.size(), tail.size(), tail) == 0;
     };
     return ends("t") || ends("ed") || ends("ing");
+}
+
+// The weak past in -t beside a past in -ed, as British English writes it for
+// short verbs whose last consonant follows a long vowel or another consonant
+// (leapt, dreamt, learnt, burnt; spelt, spilt with one l): the candidates,
+// which the word list decides; none after a short vowel (rap: rapt is an
+// adjective) or for longer verbs (conjoin: conjoint).
+std::vector<std::string> tPasts(const std::string& verb) {
+    auto vowel = [](char c) { return std::strchr("aeiou", c) != nullptr; };
+    const std::size_t n = verb.size();
+    if (n < 4 || n > 5 || vowel(verb[n - 1]) || (vowel(verb[n - 2]) && !vowel(verb[n - 3])))
+        return {};
+    std::vector<std::string> out = {verb + "t"};
+    if (verb.ends_with("ll"))
+        out.push_back(verb.substr(0, n - 1) + "t");
+    return out;
 }
 
 // The passive state of a verb's equivalent (UTF-8) by its conjugation type,
@@ -179,9 +199,14 @@ std::string imp_variant_forms(const std::vector<std::string>& sources, const Imp
                 continue;
             // Every spelling the suffix codes make that the word list has.
             std::set<std::string> spellings;
+            std::vector<std::string> candidates;
             for (char code : std::string("012345"))
-                if (std::string f = imp_form_by_code(g.headword, INFL_VERB, slot.form, code);
-                    f != given && words.words.count(f) && !v.headwords.count(f) &&
+                candidates.push_back(imp_form_by_code(g.headword, INFL_VERB, slot.form, code));
+            if (slot.form != 4 && given.ends_with("ed"))
+                for (std::string& t : tPasts(g.headword))
+                    candidates.push_back(std::move(t));
+            for (const std::string& f : candidates)
+                if (f != given && words.words.count(f) && !v.headwords.count(f) &&
                     !v.forms.count(f))
                     spellings.insert(f);
             std::string group;

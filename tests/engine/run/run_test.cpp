@@ -1734,6 +1734,79 @@ TEST_F(RunUnit, NumberJoinedToItsUnitCountsIt) {
     EXPECT_EQ(std::string_view(output_).find("bit"), std::string_view::npos) << output_;
 }
 
+// Two ordinary nouns joined by a hyphen that are no one loanword read as a
+// compound noun, the first before the second.
+TEST_F(RunUnit, HyphenatedNounsReadAsACompound) {
+    const Case cases[] = {
+        {"The sea-water is cold.", 0, "海水"},
+        {"They sell fish-oil capsules.", 0, "魚油"},
+        {"Clean the oil-tank first.", 0, "油タンク"},
+    };
+    expect_parts(cases);
+}
+
+// A word or name joined to a suffix of the modifier list (-compliant,
+// -aware, -enabled, -related) makes one modifier with the suffix's Japanese;
+// a prefix before such a suffix stays a prefix.
+TEST_F(RunUnit, SuffixWordsMakeModifiers) {
+    const Case cases[] = {
+        {"Use a POSIX-compliant shell.", 0, "POSIX準拠の"},
+        {"It prints locale-aware dates.", 0, "対応の日付"},
+        {"Choose a Unicode-enabled font.", 0, "Unicode対応の"},
+        {"They held many school-related events.", 0, "学校関連の"},
+        {"The region is semi-independent.", 0, "半独立"},
+    };
+    expect_parts(cases);
+}
+
+// and/or joins nouns as および/または and verbs as a choice (〜か〜).
+TEST_F(RunUnit, AndOrJoinsNounsAndOffersVerbsAsAChoice) {
+    const Case cases[] = {
+        {"Specify a name and/or a number.", 0, "名前および/または"},
+        {"The tool reads and/or writes the archive.", 0, "読むか書く"},
+    };
+    expect_parts(cases);
+}
+
+// A letter that stands for a number takes th, -th or 'th as an ordinal:
+// the letter as written before 番目.
+TEST_F(RunUnit, LetterOrdinalsCountAsWritten) {
+    const Case cases[] = {
+        {"Delete the jth row.", 0, "j番目の"},
+        {"Read the n-th byte.", 0, "n番目のバイト"},
+        {"Take the K'th value.", 0, "K番目の"},
+    };
+    expect_parts(cases);
+}
+
+// The symbols of units after a number are counted by their own name, never
+// by つ or の; versus and vs. set two names against each other with 対.
+TEST_F(RunUnit, UnitSymbolsAndVersusJoinTheirNumbersAndNames) {
+    const Case cases[] = {
+        {"The cache holds 512 MiB.", 0, "512 MiB"},
+        {"The delay is 20 ms.", 0, "20ミリ秒"},
+        {"The disk has 4 TB.", 0, "4 TB"},
+        {"Compare Python versus Perl.", 0, "Python対Perl"},
+        {"Compare gzip vs. bzip2.", 0, "gzip対bzip2"},
+    };
+    expect_parts(cases);
+}
+
+// Modifiers joined by and or or share the noun and its の (32ビットまたは
+// 64ビットの); a word left hanging on its hyphen takes the second word's
+// part after the hyphen (32- or 64-bit, upper- and lower-case), and a
+// number joined to its unit is never read as a range or a dash around the
+// conjunction.
+TEST_F(RunUnit, JoinedAndHangingModifiersShareTheirNoun) {
+    const Case cases[] = {
+        {"The program writes 32-bit or 64-bit files.", 0, "32ビットまたは64ビットのファイル"},
+        {"Choose 16- or 32-bit colour depth.", 0, "16ビットまたは32ビットの"},
+        {"Letters are converted between upper- and lower-case.", 0, "大文字と小文字"},
+        {"Set per-user or per-group quotas.", 0, "ごとまたはグループごとの割り当て"},
+    };
+    expect_parts(cases);
+}
+
 // Predicates of the weather said of an empty "it" (AMBIENT) and verbs of
 // becoming (BECOMING) are classes of the lexicon: words the core gained
 // (cloudy, windy) join them without a change in transfer.
@@ -2203,7 +2276,7 @@ TEST_F(RunUnit, PathsStayWhole) {
         {"Files in /etc/ override files in /run/.", 0, "/run/で"},
         {"These files give substrings of /proc/version.", 0, "/proc/versionの"},
         {"Install debian/foo.install first.", 0, "debian/foo.installを"},
-        {"Declare variables and/or give them attributes.", 0, "変数と/を"},
+        {"Declare variables and/or give them attributes.", 0, "変数を宣言するか"},
     };
     expect_parts(parts);
 }
@@ -2223,6 +2296,24 @@ TEST_F(RunUnit, FunctionWordsBeforeAnOptionAreNoProgramNames) {
         {"Use -n where -c is not supported.", 0, "-cがサポートされていない"},
     };
     expect_parts(parts);
+}
+
+// A word between a determiner and an option is a noun before the option
+// and its noun, translated, not a program name kept in Latin letters.
+TEST_F(RunUnit, WordsAfterADeterminerBeforeAnOptionAreNoProgramNames) {
+    const struct {
+        const char* english;
+        const char* word;
+    } cases[] = {
+        {"Change the default -n value.", "default"},
+        {"This force -f flag removes the files.", "force"},
+        {"Each output -o option names one file.", "output"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        ASSERT_EQ(translate(c.english, 0), 0);
+        EXPECT_EQ(std::string_view(output_).find(c.word), std::string_view::npos) << output_;
+    }
 }
 
 // A command's description in its manual page says what the command does: a

@@ -166,10 +166,25 @@ TEST(ContractionTable, SortedForTheFoldedSearchAndFoundInAnyCase) {
 
 TEST(SpellingVariant, Rows) {
     const std::pair<const char*, const char*> cases[] = {
-        {"theatre", "theater"}, {"Theatre", "Theater"},   {"colour", "color"},
-        {"color", "colour"},    {"colours", nullptr},     {"realise", "realize"},
-        {"goin'", "going"},     {"programme", "program"}, {"connexion", "connection"},
-        {"use", nullptr},       {"travell", "travel"},    {"disc", nullptr},
+        {"theatre", "theater"},
+        {"Theatre", "Theater"},
+        {"colour", "color"},
+        {"color", "colour"},
+        {"colours", nullptr},
+        {"realise", "realize"},
+        {"goin'", "going"},
+        {"programme", "program"},
+        {"connexion", "connection"},
+        {"use", nullptr},
+        {"travell", "travel"},
+        {"disc", nullptr},
+        {"customisable", "customizable"},
+        {"centred", "centered"},
+        {"centring", "centering"},
+        {"coloured", "colored"},
+        {"colouring", "coloring"},
+        {"favourable", "favorable"},
+        {"colourful", "colorful"},
     };
     for (const auto& [word, variant] : cases) {
         SCOPED_TRACE(word);

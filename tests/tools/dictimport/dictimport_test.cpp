@@ -641,6 +641,23 @@ TEST(DictImportSpelling, SecondSpellingsOfVerbForms) {
     expect_compiles(out);
 }
 
+// A weak past in -t that the word list has beside a source's past in -ed
+// (leapt, spelt with one l) is a headword of the past and the participle;
+// one that is another headword is not.
+TEST(DictImportSpelling, WeakPastsInT) {
+    const std::vector<std::string> sources = {
+        u8(u8"leap\n(v,0000)\n= ii1::::B{跳ぶ}\nspell\n(v,0000)\n= it1::::R{綴る} [ON]{を}\n"
+           u8"smell\n(v,0000)\n= it1::::G{嗅ぐ} [ON]{を}\nsmelt\n(n,0)\n= nous:::: {精錬}\n")};
+    const ImpWords words = imp_read_words(
+        "leap\nleaped\nleapt\nleaps\nleaping\nspell\nspelled\nspelt\nspells\nspelling\n"
+        "smell\nsmelled\nsmelt\nsmells\nsmelling\n");
+    const std::string out = imp_variant_forms(sources, words);
+    EXPECT_EQ(out, u8(u8"leapt\n(v,cccc)\n= vi1c::::B{跳ぶ}\n(v,pppp)\n= pi1::::B{跳ぶ}\n"
+                      u8"spelt\n(v,cccc)\n= vt1c::::R{綴る} [ON]{を}\n(v,pppp)\n"
+                      u8"= pt1::::R{綴る} [ON]{を}\n"));
+    expect_compiles(out);
+}
+
 // well- and a core verb's participle: よく and the passive state of each
 // transitive sense, by the verb's conjugation type.
 TEST(DictImportSpelling, WellAndAParticiple) {
