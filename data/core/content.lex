@@ -693,7 +693,7 @@ grow
 = ii2:::BECOMING:R{なる} ([CA]Y{})
 always
 (adv)
-= av1:::FREQUENCY: {いつも}
+= av1:::FREQUENCY,UNIVERSAL: {いつも}
 cause
 (n,0)
 = nous:::CONDITION: {原因}

@@ -290,6 +290,11 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(TRUE 3(&(if) V(S(A(the) string) is C(empty))) ,(,) 2(FALSE D(otherwise)) Y(.)))"},
     {"relative clause on the object of a progressive",
      "z(1(A(the) work R(V(O(that) S(she) X(is) doing))))"},
+    {"denied participle after if", "z(1(3(&(If) V(D(not) set)) ,(,) V(S(HOME) X(is) used) Y(.)))"},
+    {"denied participle after when",
+     "z(1(3(&(When) V(D(not) needed)) ,(,) V(S(A(the) file) X(is) removed) Y(.)))"},
+    {"two adverbs before a passive participle",
+     "z(1(V(S(A(The) output) X(is) D(not) D(always) sorted) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

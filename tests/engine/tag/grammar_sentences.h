@@ -550,4 +550,14 @@ inline const Sentence kSentences[] = {
     {"relative clause on the object of a progressive",
      "the/ar2 work/nous|it1|vt1p that/pn1s|rp1|ar3|co9 she/pn1s is/bevs doing/rt1|gt1s",
      "TP(SC(NP(NP(DT(the) NN(work)) RC(that NP(she) is - VG(TR(doing)))) -))"},
+    {"denied participle after if",
+     "If/cif not/avn set/it1|vt1p|vt1c|pt1 ,/cma HOME/nouc is/bevs used/vt1c|pt1 ./prd",
+     "TP(SC(CL(SB(If not VS(TD(set))) , CL(NP(NN(HOME)) VP(is - VS(TD(used))))) .))"},
+    {"denied participle after when",
+     "When/csb not/avn needed/vt1c|pt1|adj ,/cma the/ar2 file/nous is/bevs removed/vt1c|pt1 ./prd",
+     "TP(SC(CL(SB(When not VS(TD(needed))) , CL(NP(DT(the) NN(file)) VP(is - VS(TD(removed))))) "
+     ".))"},
+    {"two adverbs before a passive participle",
+     "The/ar2 output/nous is/bevs not/avn always/av1 sorted/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(output)) VP(is AV(not) AV(always) VS(TD(sorted)))) .))"},
 };

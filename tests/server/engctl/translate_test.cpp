@@ -1086,6 +1086,38 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
     });
 }
 
+// Conditions and adverbs of documentation, whole: a participle without its
+// subject after if says a case in the state (設定されている場合), denied too;
+// a past supposed takes たら, not たらば; not before always denies that it
+// always holds (わけではない); two adverbs may stand before a passive. The
+// other rows pin that a clause with its subject keeps ば and never stays never.
+TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
+    const struct {
+        const char* english;
+        const char* japanese;
+    } rows[] = {
+        {"If set, the output is written to standard error.",
+         "設定されている場合、出力は標準エラー出力に書き込まれる。"},
+        {"If not set, the value of HOME is used.",
+         "設定されていない場合、HOMEの値は使われる。"},  // accepted
+        {"When not needed, the file is removed.", "必要でないとき、ファイルは削除される。"},
+        {"If the download failed, the file is removed.",
+         "ダウンロードが失敗したら、ファイルは削除される。"},
+        {"If you have finished, close the file.", "終えたら、ファイルを閉じなさい。"},
+        {"The command does not always return zero.",
+         "コマンドがいつもゼロを返すわけではない。"},  // accepted
+        {"The file is usually automatically removed.",
+         "ファイルはたいてい自動的に削除される。"},  // accepted
+        {"If the file exists, it is overwritten.", "ファイルが存在すれば、上書きされる。"},
+        {"He never comes.", "彼は決して来ない。"},
+        {"Not all birds can fly.", "すべての鳥が飛べるわけではない。"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    ASSERT_EQ(eng_set_mode("K"), 0);
+    for (const auto& r : rows)
+        EXPECT_EQ(simple(ENG_KIND_PLAIN, r.english), r.japanese) << r.english;
+}
+
 // The shapes of software messages and a few idioms, whole: each output is
 // the construction row's reference (tests/data/translation/shapes) or, where
 // marked, a reading a translator accepts. The other rows pin that the
