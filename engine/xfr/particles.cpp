@@ -890,8 +890,13 @@ void span_of_frequency(int n) {
 
 // Predicate nouns joined by and (a singer and an actress) are both: the
 // earlier ones in the continuative であり, the last with でもある
-// (歌手であり女優でもある).
+// (歌手であり女優でもある). After a plural subject they list its members
+// (The supported formats are gzip, bzip2 and xz): one list, the last noun
+// taking the copula (gzip、bzip2、xzである; 0と1である).
 void joined_predicate_nouns(int n) {
+    bool members = false;
+    for (int v = n; xfr_valid(v) && !xfr_is(v, "1"); v = xfr_at(v).parent)
+        members = members || xfr_pos_is(xfr_word_at(node_child(v, 'S')), "noup");
     const int noun = rec_conj_type_of_letter('U');
     int last = XFR_NONE, count = 0;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
@@ -906,10 +911,13 @@ void joined_predicate_nouns(int n) {
     }
     if (xfr_at(n).word >= 0 || count < 2)
         return;
+    const char* const between = members ? (count == 2 ? "と" : "、") : "であり";
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* w = xfr_is(c, "V") ? xfr_word_at(c) : nullptr;
+        if (members && c == last)
+            continue;
         int at =
-            w ? xbuf_add((std::string(w->equivText) + (c == last ? "でもあ" : "であり")).c_str())
+            w ? xbuf_add((std::string(w->equivText) + (c == last ? "でもあ" : between)).c_str())
               : -1;
         if (at < 0)
             continue;

@@ -293,6 +293,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"denied participle after if", "z(1(3(&(If) V(D(not) set)) ,(,) V(S(HOME) X(is) used) Y(.)))"},
     {"denied participle after when",
      "z(1(3(&(When) V(D(not) needed)) ,(,) V(S(A(the) file) X(is) removed) Y(.)))"},
+    {"complement of be after a colon",
+     "z(1(V(S(A(The) A(accepted) values) are : C(*(0) &(and) *(1))) Y(.)))"},
     {"two adverbs before a passive participle",
      "z(1(V(S(A(The) output) X(is) D(not) D(always) sorted) Y(.)))"},
 };

@@ -557,6 +557,10 @@ inline const Sentence kSentences[] = {
      "When/csb not/avn needed/vt1c|pt1|adj ,/cma the/ar2 file/nous is/bevs removed/vt1c|pt1 ./prd",
      "TP(SC(CL(SB(When not VS(TD(needed))) , CL(NP(DT(the) NN(file)) VP(is - VS(TD(removed))))) "
      ".))"},
+    {"complement of be after a colon",
+     "The/ar2 accepted/vt1c|pt1 values/noup are/bevp :/scl 0/numc and/cco 1/numc ./prd",
+     "TP(SC(CL(NP(DT(The) NN(TD(accepted) NN(values))) VP(are : NP(NP(NN(0)) - and NP(NN(1))))) "
+     ".))"},
     {"two adverbs before a passive participle",
      "The/ar2 output/nous is/bevs not/avn always/av1 sorted/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(output)) VP(is AV(not) AV(always) VS(TD(sorted)))) .))"},

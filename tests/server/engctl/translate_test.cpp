@@ -1111,11 +1111,21 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
         {"If the file exists, it is overwritten.", "ファイルが存在すれば、上書きされる。"},
         {"He never comes.", "彼は決して来ない。"},
         {"Not all birds can fly.", "すべての鳥が飛べるわけではない。"},
+        // Nouns joined after be list a plural subject's members, or say
+        // both of what a singular one is.
+        {"The supported algorithms are md5, sha1 and sha256.",
+         "サポートされたアルゴリズムはmd5、sha1、sha256である。"},  // accepted
+        {"She is a singer and an actress.", "彼女は歌手であり女優でもある。"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     ASSERT_EQ(eng_set_mode("K"), 0);
     for (const auto& r : rows)
         EXPECT_EQ(simple(ENG_KIND_PLAIN, r.english), r.japanese) << r.english;
+    // The complement of be after a colon, in a technical document.
+    ASSERT_EQ(eng_set_mode("KT"), 0);
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "The accepted values are: 0 and 1."),
+              "受け入れられた値は0と1である。");  // accepted
+    eng_set_mode("K");
 }
 
 // The shapes of software messages and a few idioms, whole: each output is
