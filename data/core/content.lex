@@ -211,6 +211,7 @@ also
 (adv)
 = av1:A::: {}
 = av1:::: {また}
+= avo:::: {も}
 way
 (n,0)
 = nous:::METHOD: {方法}
@@ -3545,6 +3546,9 @@ directly
 following
 (a)
 = adj::::O{次の}
+(n,0)
+=@nous:::THING: {次のもの}
+=@noup:::THING: {次のもの}
 importance
 (n)
 = nouc:::PROPERTY: {重要性}

@@ -295,6 +295,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(3(&(When) V(D(not) needed)) ,(,) V(S(A(the) file) X(is) removed) Y(.)))"},
     {"complement of be after a colon",
      "z(1(V(S(A(The) A(accepted) values) are : C(*(0) &(and) *(1))) Y(.)))"},
+    {"also between a command and its object", "z(1(V(See D(also) O(git-log(1)) Y(.))))"},
+    {"the following alone as a plural subject",
+     "z(1(V(S(A(The) following) X(are) recognized) Y(.)))"},
     {"two adverbs before a passive participle",
      "z(1(V(S(A(The) output) X(is) D(not) D(always) sorted) Y(.)))"},
 };

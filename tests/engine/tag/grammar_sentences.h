@@ -561,6 +561,11 @@ inline const Sentence kSentences[] = {
      "The/ar2 accepted/vt1c|pt1 values/noup are/bevp :/scl 0/numc and/cco 1/numc ./prd",
      "TP(SC(CL(NP(DT(The) NN(TD(accepted) NN(values))) VP(are : NP(NP(NN(0)) - and NP(NN(1))))) "
      ".))"},
+    {"also between a command and its object", "See/it1|vt1p also/av1|avo git-log(1)/nouc ./prd",
+     "TP(SC(VB(TB(See) also NP(NN(git-log(1)))) .))"},
+    {"the following alone as a plural subject",
+     "The/ar2 following/adj|nous|noup are/bevp recognized/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(following)) VP(are - VS(TD(recognized)))) .))"},
     {"two adverbs before a passive participle",
      "The/ar2 output/nous is/bevs not/avn always/av1 sorted/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(output)) VP(is AV(not) AV(always) VS(TD(sorted)))) .))"},

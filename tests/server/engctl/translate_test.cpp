@@ -1121,8 +1121,14 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
     ASSERT_EQ(eng_set_mode("K"), 0);
     for (const auto& r : rows)
         EXPECT_EQ(simple(ENG_KIND_PLAIN, r.english), r.japanese) << r.english;
-    // The complement of be after a colon, in a technical document.
+    // The complement of be after a colon, following alone and see also, in a
+    // technical document.
     ASSERT_EQ(eng_set_mode("KT"), 0);
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "The following are recognized."),
+              "次のものは認識される。");  // accepted
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "The following options are supported."),
+              "次のオプションはサポートされる。");                                    // accepted
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "See also git-log(1)."), "git-log(1)も見る。");  // accepted
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "The accepted values are: 0 and 1."),
               "受け入れられた値は0と1である。");  // accepted
     eng_set_mode("K");
