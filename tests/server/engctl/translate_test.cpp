@@ -1110,6 +1110,9 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
          "ファイルはたいてい自動的に削除される。"},  // accepted
         {"If the file exists, it is overwritten.", "ファイルが存在すれば、上書きされる。"},
         {"He never comes.", "彼は決して来ない。"},
+        // A hyphen standing alone names standard input or output.
+        {"If output file is -, output is written to standard output.",
+         "出力ファイルが-なら、出力は標準出力に書き込まれる。"},
         {"Not all birds can fly.", "すべての鳥が飛べるわけではない。"},
         // Nouns joined after be list a plural subject's members, or say
         // both of what a singular one is.
