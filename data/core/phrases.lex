@@ -1988,6 +1988,14 @@ so that
 as long as
 (conj)
 = csb:::: {限り}
+# except when, except if: what holds in every case but the one named
+# (指定された場合を除き).
+except when
+(conj)
+= csb:::OCCASION: {場合を除き}
+except if
+(conj)
+= csb:::OCCASION: {場合を除き}
 even though
 (conj)
 = csb:::: {のに}

@@ -1110,6 +1110,10 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
          "ファイルはたいてい自動的に削除される。"},  // accepted
         {"If the file exists, it is overwritten.", "ファイルが存在すれば、上書きされる。"},
         {"He never comes.", "彼は決して来ない。"},
+        // except when: the case the statement leaves out.
+        {"Except when the file is empty, the first line is printed.",
+         "ファイルが空の場合を除き、最初の行は表示される。"},
+        {"Everyone came except John.", "みんなはジョンを除いて来た。"},  // accepted
         // A hyphen standing alone names standard input or output.
         {"If output file is -, output is written to standard output.",
          "出力ファイルが-なら、出力は標準出力に書き込まれる。"},
