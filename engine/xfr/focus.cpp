@@ -108,6 +108,16 @@ void stressed_complement(int n) {
         {"だけ", ONLY}, {"さえ", 0x8}, {"も", EQUIV_FOCUS_ALSO}};
     TransferWord* w = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
     int verb = xfr_at(n).parent;
+    // Before the second of two joined nouns (but also the semantics): that
+    // noun (意味論も).
+    if (w && w->equivText && xfr_is(verb, "*")) {
+        for (const auto& [text, flag] : PARTICLES)
+            if (std::strcmp(w->equivText, text) == 0) {
+                w->equivText = "";
+                flags_push_down(verb, flag);
+            }
+        return;
+    }
     bool clause = xfr_is(verb, "12");  // before the clause: its subject (彼だけが)
     if (clause)
         verb = node_child(verb, 'V');

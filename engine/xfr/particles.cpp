@@ -1020,6 +1020,27 @@ void shared_subject(int clause) {
     }
 }
 
+// Nouns joined by but after not only or not just on their verb (checks not
+// only the syntax but also the semantics): the first is no more than a part,
+// だけでなく (構文だけでなく意味論も確認する).
+void added_conjunct(int n) {
+    TransferWord* but = xfr_is(n, "&") ? xfr_word_at(n) : nullptr;
+    if (!xfr_head_is(but, "but"))
+        return;
+    int verb = xfr_at(n).parent;
+    while (xfr_valid(verb) && !xfr_is(verb, "VMG12"))
+        verb = xfr_at(verb).parent;
+    if (!xfr_is(verb, "VMG"))
+        return;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (xfr_text_is(w, "not only") || xfr_text_is(w, "not just")) {
+            but->equivText = "だけでなく";
+            return;
+        }
+    }
+}
+
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {
         particle(k);
@@ -1031,6 +1052,7 @@ void xfr_particles(int n) {
     xfr_post_order(n, span_of_frequency);
     xfr_post_order(n, joined_predicate_nouns);
     xfr_post_order(n, joined_adverbs);
+    xfr_post_order(n, added_conjunct);
     xfr_post_order(n, shared_subject);
     xfr_post_order(n, opening_setting);
 }

@@ -298,6 +298,9 @@ const std::map<std::string, const char*> kParseTrees = {
     {"also between a command and its object", "z(1(V(See D(also) O(git-log(1)) Y(.))))"},
     {"the following alone as a plural subject",
      "z(1(V(S(A(The) following) X(are) recognized) Y(.)))"},
+    {"not only before an object, also after its conjunction",
+     "z(1(V(S(It) checks D(not_only) O(*(A(the) syntax) &(but) *(D(also) A(the) semantics))) "
+     "Y(.)))"},
     {"two adverbs before a passive participle",
      "z(1(V(S(A(The) output) X(is) D(not) D(always) sorted) Y(.)))"},
 };

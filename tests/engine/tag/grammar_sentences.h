@@ -566,6 +566,11 @@ inline const Sentence kSentences[] = {
     {"the following alone as a plural subject",
      "The/ar2 following/adj|nous|noup are/bevp recognized/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(following)) VP(are - VS(TD(recognized)))) .))"},
+    {"not only before an object, also after its conjunction",
+     "It/pn1s checks/vt1s not_only/avo the/ar2 syntax/nous but/cco also/av1|avo the/ar2 "
+     "semantics/nous ./prd",
+     "TP(SC(CL(NP(It) VP(TF(checks) not_only NP(NP(DT(the) NN(syntax)) - but also NP(DT(the) "
+     "NN(semantics))))) .))"},
     {"two adverbs before a passive participle",
      "The/ar2 output/nous is/bevs not/avn always/av1 sorted/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(output)) VP(is AV(not) AV(always) VS(TD(sorted)))) .))"},

@@ -1114,6 +1114,11 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
         {"Except when the file is empty, the first line is printed.",
          "ファイルが空の場合を除き、最初の行は表示される。"},
         {"Everyone came except John.", "みんなはジョンを除いて来た。"},  // accepted
+        // not only X but also Y: X and more (Xだけでなく Yも).
+        {"It checks not only the syntax but also the semantics.",
+         "構文だけでなく意味論も確認する。"},
+        {"He is not only smart but also kind.", "彼は、賢いだけでなく親切でもある。"},
+        {"He reads books and even magazines.", "彼は本と雑誌さえ読む。"},
         // A hyphen standing alone names standard input or output.
         {"If output file is -, output is written to standard output.",
          "出力ファイルが-なら、出力は標準出力に書き込まれる。"},
