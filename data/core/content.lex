@@ -6485,6 +6485,8 @@ commit
 = it1::::S{犯す} [ON]{を}
 = it1::::I{委ねる} [ON]{を}
 = it1:::TECHNICAL:X{コミットする} [ON]{を}
+(n,0)
+=@nous:::SOFTWARE,TECHNICAL: {コミット}
 communist
 (n,0)
 = nous:::CITIZEN: {共産主義者}

@@ -1119,6 +1119,10 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
          "構文だけでなく意味論も確認する。"},
         {"He is not only smart but also kind.", "彼は、賢いだけでなく親切でもある。"},
         {"He reads books and even magazines.", "彼は本と雑誌さえ読む。"},
+        // A help line of a verb and a compound object whose first noun is
+        // also a verb (commit message).
+        {"edit commit message", "コミット・メッセージを編集する"},
+        {"commit the changes", "変更をコミットする"},
         // A hyphen standing alone names standard input or output.
         {"If output file is -, output is written to standard output.",
          "出力ファイルが-なら、出力は標準出力に書き込まれる。"},
