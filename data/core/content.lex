@@ -1104,6 +1104,8 @@ build
 = it1:::MAKING:I{建てる} [ON]{を}
 = it1:::MAKING:K{築く} [ON<RELATION,CONDITION,ORGANIZATION>]{を}
 = it1:::TECHNICAL:X{ビルドする} [ON]{を}
+(n,0)
+=@nous:::SOFTWARE,TECHNICAL: {ビルド}
 large
 (a,00)
 = adj::::A{大きい}
@@ -11820,6 +11822,8 @@ merge
 = ii1::::X{合併する}
 = ii1::::X{融合する}
 = it1:::TECHNICAL:X{マージする} [ON]{を}
+(n,0)
+=@nous:::SOFTWARE,TECHNICAL: {マージ}
 minister
 (n,0)
 = nous:::OFFICIAL: {大臣}

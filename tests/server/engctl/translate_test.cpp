@@ -1123,6 +1123,8 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
         // also a verb (commit message).
         {"edit commit message", "コミット・メッセージを編集する"},
         {"commit the changes", "変更をコミットする"},
+        {"If the build failed, try again.", "ビルドが失敗したら、再び試みなさい。"},  // accepted
+        {"They built a house.", "彼らは家を建てた。"},
         // A hyphen standing alone names standard input or output.
         {"If output file is -, output is written to standard output.",
          "出力ファイルが-なら、出力は標準出力に書き込まれる。"},
