@@ -22,6 +22,7 @@
 //   translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] [--isolate]
 //                   [--outputs FILE] [--no-terms]
 //   translate_bench [--no-terms] --trace SENTENCE
+//   translate_bench [--no-terms] [--isolate] [--show sample] --sample FILE
 // --wordnet N translates N examples spread over the whole list (0: none;
 // default all); --show prints the sentences of a group (or "wordnet") that
 // miss, with reference and output; --worst the N corpus translations of
@@ -38,7 +39,10 @@
 // prepositional phrases, clauses joined by commas and "and" up to 120 words, a patent claim as
 // request kind 3, a list of about 1,200 bytes, a run of braces): words, bytes, milliseconds (the
 // best of three, or one round above a second), status and analysis (yes; pieced: translated in
-// pieces; no: left as written).
+// pieces; no: left as written). --sample FILE measures fresh text instead: it translates the
+// file's sentences (UTF-8, one a line, or page<TAB>sentence, where the page such as ls(1) is the
+// document and its command is kept as written) and prints their figures as the group "sample",
+// without references; --show sample lists the ones not analysed or with English left.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,6 +102,9 @@ const char* const kPlainSuffix = "-plain";
 // are compared with.
 const double kManBefore[] = {27.5, 27.4, 86.9, 87.3};
 const double kManBeforePlain[] = {26.7, 26.2, 86.9, 87.3};
+
+// The group of the sentences of --sample.
+const char* const kSample = "sample";
 
 // One translation to make: its group, the English (Shift-JIS) and the
 // reference (Shift-JIS; empty for the WordNet examples) in a style.
@@ -240,6 +247,30 @@ std::vector<Item> read_wordnet(const fs::path& dir, long limit) {
         item.document = kWordnet;
         if (text_to_sjis(examples[std::size_t(i * total / take)], item.english) == ST_OK)
             items.push_back(item);
+    }
+    return items;
+}
+
+// The sentences of a sample file (page<TAB>sentence or a sentence alone), in
+// file order; blank lines and lines starting with # are left out.
+std::vector<Item> read_sample(const std::string& file, bool& opened) {
+    std::vector<Item> items;
+    std::ifstream in(file, std::ios::binary);
+    opened = bool(in);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> f = split_tabs(line);
+        Item item{kSample, "", "", false, "", kSample, false};
+        if (line.empty() || line[0] == '#' || f.size() > 2 ||
+            text_to_sjis(f.back(), item.english) != ST_OK)
+            continue;
+        if (f.size() == 2) {
+            item.command = f[0].substr(0, f[0].find('('));
+            item.document = "man " + f[0];
+        }
+        items.push_back(item);
     }
     return items;
 }
@@ -636,7 +667,7 @@ void print_long_units() {
 
 struct Options {
     long wordnet = -1, worst = 0, left = 0;
-    std::string show, trace, outputs;
+    std::string show, trace, outputs, sample;
     bool isolate = false, terms = true;
 };
 
@@ -644,13 +675,15 @@ bool parse_options(int argc, char** argv, Options& opt) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool valued = a == "--wordnet" || a == "--show" || a == "--worst" || a == "--left" ||
-                      a == "--trace" || a == "--outputs";
+                      a == "--trace" || a == "--outputs" || a == "--sample";
         if (a == "--isolate")
             opt.isolate = true;
         else if (a == "--no-terms")
             opt.terms = false;
         else if (!valued || i + 1 >= argc)
             return false;
+        else if (a == "--sample")
+            opt.sample = argv[++i];
         else if (a == "--show" || a == "--trace" || a == "--outputs")
             (a == "--show" ? opt.show : a == "--trace" ? opt.trace : opt.outputs) = argv[++i];
         else
@@ -661,15 +694,49 @@ bool parse_options(int argc, char** argv, Options& opt) {
     return true;
 }
 
+// --sample: the figures of a file of fresh sentences, each document judged as
+// the editors judge it, with the misses listed for --show sample.
+int measure_sample(const Options& opt) {
+    bool opened = false;
+    std::vector<Item> items = read_sample(opt.sample, opened);
+    if (!opened) {
+        std::fprintf(stderr, "translate_bench: cannot read %s\n", opt.sample.c_str());
+        return 2;
+    }
+    judge_documents(items);
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::pair{a.polite, a.technical} < std::pair{b.polite, b.technical};
+    });
+    std::vector<Outcome> outcomes;
+    Figures figures;
+    for (const Item& item : items) {
+        double start = bench_cpu_seconds();
+        outcomes.push_back(opt.isolate ? translate_isolated(item) : translate(item));
+        figures.add(item, outcomes.back(), bench_cpu_seconds() - start);
+    }
+    std::printf("\n%-21s %6s %6s %6s %9s %9s %7s %9s\n", "group", "transl", "exact", "chrF",
+                "analysed", "no-Engl.", "faults", "transl/s");
+    print_figures(kSample, figures, false);
+    if (opt.show == kSample) {
+        std::printf("\n== %s: the sentences that miss\n", kSample);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (missed(items[i], outcomes[i]))
+                print_item(items[i], outcomes[i]);
+    }
+    return figures.faults ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     if (!parse_options(argc, argv, opt)) {
-        std::fprintf(stderr,
-                     "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
-                     "[--isolate] [--outputs FILE] [--no-terms]\n"
-                     "       translate_bench [--no-terms] --trace SENTENCE\n");
+        std::fprintf(
+            stderr,
+            "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
+            "[--isolate] [--outputs FILE] [--no-terms]\n"
+            "       translate_bench [--no-terms] --trace SENTENCE\n"
+            "       translate_bench [--no-terms] [--isolate] [--show sample] --sample FILE\n");
         return 2;
     }
     std::string root;
@@ -681,6 +748,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "translate_bench: the technical-term dictionary is not used\n");
     if (!opt.trace.empty()) {
         int st = trace(opt.trace);
+        eng_term();
+        return st;
+    }
+    if (!opt.sample.empty()) {
+        int st = measure_sample(opt);
         eng_term();
         return st;
     }

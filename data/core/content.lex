@@ -212,6 +212,7 @@ also
 (adv)
 = av1:A::: {}
 = av1:::: {また}
+= avo:::: {も}
 way
 (n,0)
 = nous:::METHOD: {方法}
@@ -705,7 +706,7 @@ grow
 = ii2:::BECOMING:R{なる} ([CA]Y{})
 always
 (adv)
-= av1:::FREQUENCY: {いつも}
+= av1:::FREQUENCY,UNIVERSAL: {いつも}
 cause
 (n,0)
 = nous:::CONDITION: {原因}
@@ -1116,6 +1117,8 @@ build
 = it1:::MAKING:I{建てる} [ON]{を}
 = it1:::MAKING:K{築く} [ON<RELATION,CONDITION,ORGANIZATION>]{を}
 = it1:::TECHNICAL:X{ビルドする} [ON]{を}
+(n,0)
+=@nous:::SOFTWARE,TECHNICAL: {ビルド}
 large
 (a,00)
 = adj::::A{大きい}
@@ -3566,6 +3569,9 @@ directly
 following
 (a)
 = adj::::O{次の}
+(n,0)
+=@nous:::THING: {次のもの}
+=@noup:::THING: {次のもの}
 importance
 (n)
 = nouc:::PROPERTY: {重要性}
@@ -6512,6 +6518,8 @@ commit
 = it1::::S{犯す} [ON]{を}
 = it1::::I{委ねる} [ON]{を}
 = it1:::TECHNICAL:X{コミットする} [ON]{を}
+(n,0)
+=@nous:::SOFTWARE,TECHNICAL: {コミット}
 communist
 (n,0)
 = nous:::CITIZEN: {共産主義者}
@@ -11846,6 +11854,8 @@ merge
 = ii1::::X{合併する}
 = ii1::::X{融合する}
 = it1:::TECHNICAL:X{マージする} [ON]{を}
+(n,0)
+=@nous:::SOFTWARE,TECHNICAL: {マージ}
 minister
 (n,0)
 = nous:::OFFICIAL: {大臣}

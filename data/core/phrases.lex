@@ -1988,6 +1988,23 @@ so that
 as long as
 (conj)
 = csb:::: {限り}
+# not only and not just before an object (checks not only the syntax but
+# also the semantics): where a focus adverb stands; transfer ends the first
+# of the objects joined by but in だけでなく.
+not only
+(adv)
+= avo:::: {}
+not just
+(adv)
+= avo:::: {}
+# except when, except if: what holds in every case but the one named
+# (指定された場合を除き).
+except when
+(conj)
+= csb:::OCCASION: {場合を除き}
+except if
+(conj)
+= csb:::OCCASION: {場合を除き}
 even though
 (conj)
 = csb:::: {のに}

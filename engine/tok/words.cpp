@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const HYPHEN_ENTRIES[] = {"Xhyp:::: {-}", "Xnto:::: {-}"};
+const char* const HYPHEN_ENTRIES[] = {"Xhyp:::: {-}", "Xnto:::: {-}", " nouc:::: {-}"};
 
 bool is_lead_byte(unsigned char c) {
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
@@ -35,11 +35,25 @@ int look_up(const char* text, LookupRequest* ctx, TokenBuffer* tokens, int start
     return n;
 }
 
+// Whether the hyphen at start stands alone as a word of the sentence (If FILE
+// is -, read standard input; Specify - for standard output): the name that
+// commands give standard input or output, a noun beside its readings as a
+// hyphen. A dash between two phrases is followed by a blank and a capital.
+bool names_a_stream(const char* text, int start, int end) {
+    if (start == 0 || text[start - 1] != ' ')
+        return false;
+    const int next = start + 1 < end ? text[start + 1] : 0;
+    return next == 0 || next == ',' || next == '.' || next == ')' ||
+           (next == ' ' && start + 2 < end &&
+            std::islower(static_cast<unsigned char>(text[start + 2])));
+}
+
 int hyphen_entries(const char* text, LookupRequest* ctx, TokenBuffer* tokens, int start) {
     LookupRequest r = *ctx;
     r.start = int16_t(start);
     r.firstLength = 1;
-    return tok_make_entries(HYPHEN_ENTRIES, 2, text, &r, tokens, 4);
+    const int count = names_a_stream(text, start, ctx->end) ? 3 : 2;
+    return tok_make_entries(HYPHEN_ENTRIES, count, text, &r, tokens, 4);
 }
 
 // The spaced or the joined form of the word followed by the rest of the

@@ -257,13 +257,17 @@ bool xfr_adverbial_clause_end(int n, int p) {
         return false;
     if (second_half(n, p, w))
         return true;
-    bool conditional = std::strncmp(w->posName, "cif", 3) == 0;
+    // if with a participle and no subject (if set, if not given) says a case:
+    // 場合 after the attributive, as the other conjunctions join.
+    bool supposed = std::strncmp(w->posName, "cif", 3) == 0;
+    if (supposed && (xfr_at(n).formFlags & NODE_PASSIVE) && !xfr_valid(node_child(n, 'S')))
+        w->equivText = "場合";
+    bool conditional = supposed && std::strcmp(w->equivText, "場合") != 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     // A noun predicate supposed is なら, whatever its English tense (If I
-    // were you: 私があなたなら).
+    // were you: 私があなたなら), also where if is said as a case.
     const TransferWord* predicate = xfr_word_at(n);
-    if (conditional && (xfr_at(n).formFlags & XFR_COPULA) && predicate &&
-        predicate->wordClass == 4) {
+    if (supposed && (xfr_at(n).formFlags & XFR_COPULA) && predicate && predicate->wordClass == 4) {
         xfr_set_particle(n, "なら");
         xfr_at(n).joinForm = 'T';
         flags_clear_down(n, EQUIV_PAST_ANY);
@@ -280,7 +284,13 @@ bool xfr_adverbial_clause_end(int n, int p) {
     unsigned kind = xfr_conjunction_class(w);
     bool command = xfr_is(main, "V") && ((flags_of(main) & EQUIV_IMPERATIVE) ||
                                          (mainVerb && (mainVerb->equivFlags & EQUIV_IMPERATIVE)));
-    if (((xfr_head_is(w, "when") && command) || ((kind & XFR_COMPLETED) && xfr_is(main, "V"))) &&
+    // A past supposed takes たら as well (失敗したら), not the conditional of
+    // the past (失敗したらば).
+    bool pastCondition =
+        conditional && ((xfr_at(n).formFlags & NODE_PAST) || (flags_of(n) & EQUIV_PAST) ||
+                        (predicate && (predicate->equivFlags & EQUIV_PAST)));
+    if (((xfr_head_is(w, "when") && command) || ((kind & XFR_COMPLETED) && xfr_is(main, "V")) ||
+         pastCondition) &&
         predicate && predicate->wordClass == 0 && predicate->conjType > 0 &&
         predicate->conjType <= XFR_TYPE_LAST_VERB && !(xfr_at(n).formFlags & XFR_COPULA)) {
         xfr_set_particle(n, "たら");

@@ -97,15 +97,27 @@ int complement_after(int n, int from) {
     return first;
 }
 
-// only and even before a complement of their verb (will only compress regular
-// files, works only on Sundays, there is even support) stress it: their
-// focus particle goes onto the first complement after them (通常のファイル
-// だけを圧縮する, 日曜日だけに働く, 対応さえある); before a verb with nothing
-// after it, onto the verb (動くだけである).
+// only, even and also before a complement of their verb (will only compress
+// regular files, works only on Sundays, there is even support, see also
+// git-log(1)) stress it: their focus particle goes onto the first complement
+// after them (通常のファイルだけを圧縮する, 日曜日だけに働く, 対応さえある,
+// git-log(1)も参照する); before a verb with nothing after it, onto the verb
+// (動くだけである).
 void stressed_complement(int n) {
-    static constexpr std::pair<const char*, uint32_t> PARTICLES[] = {{"だけ", ONLY}, {"さえ", 0x8}};
+    static constexpr std::pair<const char*, uint32_t> PARTICLES[] = {
+        {"だけ", ONLY}, {"さえ", 0x8}, {"も", EQUIV_FOCUS_ALSO}};
     TransferWord* w = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
     int verb = xfr_at(n).parent;
+    // Before the second of two joined nouns (but also the semantics): that
+    // noun (意味論も).
+    if (w && w->equivText && xfr_is(verb, "*")) {
+        for (const auto& [text, flag] : PARTICLES)
+            if (std::strcmp(w->equivText, text) == 0) {
+                w->equivText = "";
+                flags_push_down(verb, flag);
+            }
+        return;
+    }
     bool clause = xfr_is(verb, "12");  // before the clause: its subject (彼だけが)
     if (clause)
         verb = node_child(verb, 'V');

@@ -123,19 +123,28 @@ void move_scope(int n, Scope kind, uint32_t mask) {
 // "Not" before a subject that names all of a kind (Not all birds can fly, Not
 // everyone agrees) denies that all do, not that any does: the predicate stays
 // affirmative and the sentence ends in わけではない (すべての鳥が飛べるわけでは
-// ない). The subject or its determiner carries UNIVERSAL.
+// ない). The subject or its determiner carries UNIVERSAL, or an adverb of the
+// verb does (is not always sorted: 常にソートされるわけではない).
 void partial_negation(int n) {
     TransferWord* w = xfr_word_at(n);
     int clause = xfr_at(n).parent;
     int v = xfr_is(clause, "1") ? node_child(clause, 'V') : XFR_NONE;
+    if (xfr_is(clause, "V")) {
+        v = clause;
+        clause = xfr_at(v).parent;
+    }
     int subject = v != XFR_NONE ? node_child(v, 'S') : XFR_NONE;
-    TransferWord* mark = xfr_word_at(node_child(clause, 'Y'));
+    TransferWord* mark =
+        xfr_valid(clause) && xfr_is(clause, "1") ? xfr_word_at(node_child(clause, 'Y')) : nullptr;
     if (!xfr_is(n, "D") || !w || !(w->equivFlags & EQUIV_NEGATION) || subject == XFR_NONE ||
         !mark || !mark->equivText || std::strcmp(mark->equivText, "。") != 0)
         return;
     bool universal = xfr_sense_has(xfr_word_at(subject), {"UNIVERSAL"});
     for (int c = xfr_at(subject).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         universal = universal || (xfr_is(c, "A") && xfr_sense_has(xfr_word_at(c), {"UNIVERSAL"}));
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        universal =
+            universal || (c != n && xfr_is(c, "D") && xfr_sense_has(xfr_word_at(c), {"UNIVERSAL"}));
     if (!universal)
         return;
     w->equivFlags &= ~EQUIV_NEGATION;

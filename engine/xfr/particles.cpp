@@ -888,8 +888,13 @@ void span_of_frequency(int n) {
 
 // Predicate nouns joined by and (a singer and an actress) are both: the
 // earlier ones in the continuative であり, the last with でもある
-// (歌手であり女優でもある).
+// (歌手であり女優でもある). After a plural subject they list its members
+// (The supported formats are gzip, bzip2 and xz): one list, the last noun
+// taking the copula (gzip、bzip2、xzである; 0と1である).
 void joined_predicate_nouns(int n) {
+    bool members = false;
+    for (int v = n; xfr_valid(v) && !xfr_is(v, "1"); v = xfr_at(v).parent)
+        members = members || xfr_pos_is(xfr_word_at(node_child(v, 'S')), "noup");
     const int noun = rec_conj_type_of_letter('U');
     int last = XFR_NONE, count = 0;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
@@ -904,10 +909,13 @@ void joined_predicate_nouns(int n) {
     }
     if (xfr_at(n).word >= 0 || count < 2)
         return;
+    const char* const between = members ? (count == 2 ? "と" : "、") : "であり";
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* w = xfr_is(c, "V") ? xfr_word_at(c) : nullptr;
+        if (members && c == last)
+            continue;
         int at =
-            w ? xbuf_add((std::string(w->equivText) + (c == last ? "でもあ" : "であり")).c_str())
+            w ? xbuf_add((std::string(w->equivText) + (c == last ? "でもあ" : between)).c_str())
               : -1;
         if (at < 0)
             continue;
@@ -1010,6 +1018,27 @@ void shared_subject(int clause) {
     }
 }
 
+// Nouns joined by but after not only or not just on their verb (checks not
+// only the syntax but also the semantics): the first is no more than a part,
+// だけでなく (構文だけでなく意味論も確認する).
+void added_conjunct(int n) {
+    TransferWord* but = xfr_is(n, "&") ? xfr_word_at(n) : nullptr;
+    if (!xfr_head_is(but, "but"))
+        return;
+    int verb = xfr_at(n).parent;
+    while (xfr_valid(verb) && !xfr_is(verb, "VMG12"))
+        verb = xfr_at(verb).parent;
+    if (!xfr_is(verb, "VMG"))
+        return;
+    for (int c = xfr_at(verb).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* w = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        if (xfr_text_is(w, "not only") || xfr_text_is(w, "not just")) {
+            but->equivText = "だけでなく";
+            return;
+        }
+    }
+}
+
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {
         particle(k);
@@ -1021,6 +1050,7 @@ void xfr_particles(int n) {
     xfr_post_order(n, span_of_frequency);
     xfr_post_order(n, joined_predicate_nouns);
     xfr_post_order(n, joined_adverbs);
+    xfr_post_order(n, added_conjunct);
     xfr_post_order(n, shared_subject);
     xfr_post_order(n, opening_setting);
 }

@@ -286,6 +286,14 @@ bool conditioned(int v) {
     return false;
 }
 
+// A participle without its be under if (if set, if not given): the
+// condition is a state (設定されている場合).
+bool participle_supposed(int n) {
+    int p = xfr_at(n).parent;
+    const TransferWord* c = xfr_is(p, "3") ? xfr_word_at(node_child(p, '&')) : nullptr;
+    return c && std::strncmp(c->posName, "cif", 3) == 0;
+}
+
 // A present passive (is, are, am) of a main or relative clause says what
 // holds, the state the act left (英語は多くの国で話されている, 電源コードが接続
 // されている, 山は雪で覆われている): ている. An auxiliary over it (will, must, can), an adverbial
@@ -297,8 +305,8 @@ void present_passive(int n) {
     TransferWord* w = xfr_word_at(n);
     uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
     if (!xfr_is(n, "V") || !w || w->conjType == 0 || !(flags & NODE_PASSIVE) ||
-        (flags & (NODE_PAST | NODE_PROGRESSIVE)) || xfr_is(xfr_at(n).parent, "3") || repeated(n) ||
-        conditioned(n))
+        (flags & (NODE_PAST | NODE_PROGRESSIVE)) ||
+        (xfr_is(xfr_at(n).parent, "3") && !participle_supposed(n)) || repeated(n) || conditioned(n))
         return;
     // The passive's be in the present (is, are, am) and no other auxiliary.
     bool present = false;
@@ -312,7 +320,10 @@ void present_passive(int n) {
     // A message or heading leaves the be out (No input file specified: 入力
     // ファイルが指定されていない); a verb whose passive is a verb of its own
     // (見つかる) keeps its plain form.
-    bool beLeftOut = !present && xfr_is(xfr_at(n).parent, "1") && !(w->equivFlags & PASSIVE_ONLY);
+    bool beLeftOut = !present && (xfr_is(xfr_at(n).parent, "1") || participle_supposed(n)) &&
+                     !(w->equivFlags & PASSIVE_ONLY);
+    if (present && xfr_is(xfr_at(n).parent, "3"))
+        return;
     if (present || beLeftOut)
         w->equivFlags |= EQUIV_PROGRESSIVE;
 }

@@ -290,6 +290,19 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(TRUE 3(&(if) V(S(A(the) string) is C(empty))) ,(,) 2(FALSE D(otherwise)) Y(.)))"},
     {"relative clause on the object of a progressive",
      "z(1(A(the) work R(V(O(that) S(she) X(is) doing))))"},
+    {"denied participle after if", "z(1(3(&(If) V(D(not) set)) ,(,) V(S(HOME) X(is) used) Y(.)))"},
+    {"denied participle after when",
+     "z(1(3(&(When) V(D(not) needed)) ,(,) V(S(A(the) file) X(is) removed) Y(.)))"},
+    {"complement of be after a colon",
+     "z(1(V(S(A(The) A(accepted) values) are : C(*(0) &(and) *(1))) Y(.)))"},
+    {"also between a command and its object", "z(1(V(See D(also) O(git-log(1)) Y(.))))"},
+    {"the following alone as a plural subject",
+     "z(1(V(S(A(The) following) X(are) recognized) Y(.)))"},
+    {"not only before an object, also after its conjunction",
+     "z(1(V(S(It) checks D(not_only) O(*(A(the) syntax) &(but) *(D(also) A(the) semantics))) "
+     "Y(.)))"},
+    {"two adverbs before a passive participle",
+     "z(1(V(S(A(The) output) X(is) D(not) D(always) sorted) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

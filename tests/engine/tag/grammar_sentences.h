@@ -550,4 +550,28 @@ inline const Sentence kSentences[] = {
     {"relative clause on the object of a progressive",
      "the/ar2 work/nous|it1|vt1p that/pn1s|rp1|ar3|co9 she/pn1s is/bevs doing/rt1|gt1s",
      "TP(SC(NP(NP(DT(the) NN(work)) RC(that NP(she) is - VG(TR(doing)))) -))"},
+    {"denied participle after if",
+     "If/cif not/avn set/it1|vt1p|vt1c|pt1 ,/cma HOME/nouc is/bevs used/vt1c|pt1 ./prd",
+     "TP(SC(CL(SB(If not VS(TD(set))) , CL(NP(NN(HOME)) VP(is - VS(TD(used))))) .))"},
+    {"denied participle after when",
+     "When/csb not/avn needed/vt1c|pt1|adj ,/cma the/ar2 file/nous is/bevs removed/vt1c|pt1 ./prd",
+     "TP(SC(CL(SB(When not VS(TD(needed))) , CL(NP(DT(the) NN(file)) VP(is - VS(TD(removed))))) "
+     ".))"},
+    {"complement of be after a colon",
+     "The/ar2 accepted/vt1c|pt1 values/noup are/bevp :/scl 0/numc and/cco 1/numc ./prd",
+     "TP(SC(CL(NP(DT(The) NN(TD(accepted) NN(values))) VP(are : NP(NP(NN(0)) - and NP(NN(1))))) "
+     ".))"},
+    {"also between a command and its object", "See/it1|vt1p also/av1|avo git-log(1)/nouc ./prd",
+     "TP(SC(VB(TB(See) also NP(NN(git-log(1)))) .))"},
+    {"the following alone as a plural subject",
+     "The/ar2 following/adj|nous|noup are/bevp recognized/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(following)) VP(are - VS(TD(recognized)))) .))"},
+    {"not only before an object, also after its conjunction",
+     "It/pn1s checks/vt1s not_only/avo the/ar2 syntax/nous but/cco also/av1|avo the/ar2 "
+     "semantics/nous ./prd",
+     "TP(SC(CL(NP(It) VP(TF(checks) not_only NP(NP(DT(the) NN(syntax)) - but also NP(DT(the) "
+     "NN(semantics))))) .))"},
+    {"two adverbs before a passive participle",
+     "The/ar2 output/nous is/bevs not/avn always/av1 sorted/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(output)) VP(is AV(not) AV(always) VS(TD(sorted)))) .))"},
 };

@@ -87,6 +87,29 @@ TEST_F(ReaderTest, Hyphens) {
               });
 }
 
+// A hyphen standing alone as a word, before a comma, a stop or a lower-case
+// word, is also the noun that names standard input or output (If FILE is -,
+// Specify - for standard output); a dash before a capital, or one that
+// opens the text, is only a hyphen.
+TEST_F(ReaderTest, AHyphenStandingAloneIsAlsoANoun) {
+    const Tokens hyphen = {"3:1 Xhyp 100", "3:1 Xnto 100"};
+    const Tokens noun = {"3:1 Xhyp 100", "3:1 Xnto 100", "3:1  nouc 100"};
+    const struct {
+        const char* text;
+        Tokens expected;
+    } cases[] = {
+        {"is -, read", noun}, {"is -.", noun},       {"is -", noun},
+        {"is - for", noun},   {"is - Text", hyphen}, {"is -x", hyphen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        read(tok_read_hyphen, c.text, 3, 1);
+        EXPECT_EQ(got, c.expected);
+    }
+    read(tok_read_hyphen, "- x", 0, 1);
+    EXPECT_EQ(got, (Tokens{"0:1 Xhyp 100", "0:1 Xnto 100"}));
+}
+
 // The word as written is looked up with special expressions on, its spaced
 // and joined forms with them off; the option word is restored afterwards.
 TEST_F(ReaderTest, SpecialExpressionsAreOffForTheFormsOnly) {

@@ -1136,6 +1136,72 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
     });
 }
 
+// Conditions and adverbs of documentation, whole: a participle without its
+// subject after if says a case in the state (設定されている場合), denied too;
+// a past supposed takes たら, not たらば; not before always denies that it
+// always holds (わけではない); two adverbs may stand before a passive. The
+// other rows pin that a clause with its subject keeps ば and never stays never.
+TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
+    const struct {
+        const char* english;
+        const char* japanese;
+    } rows[] = {
+        {"If set, the output is written to standard error.",
+         "設定されている場合、出力は標準エラー出力に書き込まれる。"},
+        {"If not set, the value of HOME is used.",
+         "設定されていない場合、HOMEの値は使われる。"},  // accepted
+        {"When not needed, the file is removed.", "必要でないとき、ファイルは削除される。"},
+        {"If the download failed, the file is removed.",
+         "ダウンロードが失敗したら、ファイルは削除される。"},
+        {"If you have finished, close the file.", "終えたら、ファイルを閉じなさい。"},
+        {"The command does not always return zero.",
+         "コマンドがいつもゼロを返すわけではない。"},  // accepted
+        {"The file is usually automatically removed.",
+         "ファイルはたいてい自動的に削除される。"},  // accepted
+        {"If the file exists, it is overwritten.", "ファイルが存在すれば、上書きされる。"},
+        {"He never comes.", "彼は決して来ない。"},
+        // except when: the case the statement leaves out.
+        {"Except when the file is empty, the first line is printed.",
+         "ファイルが空の場合を除き、最初の行は表示される。"},
+        {"Everyone came except John.", "みんなはジョンを除いて来た。"},  // accepted
+        // not only X but also Y: X and more (Xだけでなく Yも).
+        {"It checks not only the syntax but also the semantics.",
+         "構文だけでなく意味論も確認する。"},
+        {"He is not only smart but also kind.", "彼は、賢いだけでなく親切でもある。"},
+        {"He reads books and even magazines.", "彼は本と雑誌さえ読む。"},
+        // A help line of a verb and a compound object whose first noun is
+        // also a verb (commit message).
+        {"edit commit message", "コミット・メッセージを編集する"},
+        {"commit the changes", "変更をコミットする"},
+        {"If the build failed, try again.", "ビルドが失敗したら、再び試みなさい。"},  // accepted
+        {"They built a house.", "彼らは家を建てた。"},
+        // A hyphen standing alone names standard input or output.
+        {"If output file is -, output is written to standard output.",
+         "出力ファイルが-なら、出力は標準出力に書き込まれる。"},
+        {"Not all birds can fly.", "すべての鳥が飛べるわけではない。"},
+        // Nouns joined after be list a plural subject's members, or say
+        // both of what a singular one is.
+        {"The supported algorithms are md5, sha1 and sha256.",
+         "サポートされたアルゴリズムはmd5、sha1、sha256である。"},  // accepted
+        {"She is a singer and an actress.", "彼女は歌手であり女優でもある。"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    ASSERT_EQ(eng_set_mode("K"), 0);
+    for (const auto& r : rows)
+        EXPECT_EQ(simple(ENG_KIND_PLAIN, r.english), r.japanese) << r.english;
+    // The complement of be after a colon, following alone and see also, in a
+    // technical document.
+    ASSERT_EQ(eng_set_mode("KT"), 0);
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "The following are recognized."),
+              "次のものは認識される。");  // accepted
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "The following options are supported."),
+              "次のオプションはサポートされる。");                                    // accepted
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "See also git-log(1)."), "git-log(1)も見る。");  // accepted
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "The accepted values are: 0 and 1."),
+              "受け入れられた値は0と1である。");  // accepted
+    eng_set_mode("K");
+}
+
 // The shapes of software messages and a few idioms, whole: each output is
 // the construction row's reference (tests/data/translation/shapes) or, where
 // marked, a reading a translator accepts. The other rows pin that the
