@@ -1198,7 +1198,7 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
               "次のオプションはサポートされる。");                                    // accepted
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "See also git-log(1)."), "git-log(1)も見る。");  // accepted
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "The accepted values are: 0 and 1."),
-              "受け入れられた値は0と1である。");  // accepted
+              "受け付けられた値は0と1である。");  // accepted
     eng_set_mode("K");
 }
 
