@@ -6481,6 +6481,8 @@ commit
 = it1::::S{犯す} [ON]{を}
 = it1::::I{委ねる} [ON]{を}
 = it1:::TECHNICAL:X{コミットする} [ON]{を}
+(n,0)
+=@nous:::SOFTWARE,TECHNICAL: {コミット}
 communist
 (n,0)
 = nous:::CITIZEN: {共産主義者}
@@ -11814,6 +11816,9 @@ merge
 = ii1::::X{合併する}
 = ii1::::X{融合する}
 = it1:::TECHNICAL:X{マージする} [ON]{を}
+(n,0)
+=@nouc:::ACTION: {合併}
+=@nouc:::ACTION,TECHNICAL: {マージ}
 minister
 (n,0)
 = nous:::OFFICIAL: {大臣}
@@ -12869,6 +12874,17 @@ portability
 (n,0)
 = nous:::PROPERTY: {ポータビリティ}
 = nous:::PROPERTY,TECHNICAL: {移植性}
+deprecate
+(v,0000)
+= it1:::TECHNICAL:X{非推奨とする} [ON]{を}
+= it1::::X{非難する} [ON]{を}
+stash
+(v,0000)
+= it1:::TECHNICAL:X{退避する} [ON]{を}
+= it1::::S{隠す} [ON]{を}
+= it1::::M{しまい込む} [ON]{を}
+(n,0)
+=@nous:::LOCATION: {隠し場所}
 # typically says what is usual, as usually does: 通常 (the documentation's
 # word: 通常、PATTERNSを引用符で囲む); 典型的に (as a type shows it) stays.
 typically

@@ -1337,6 +1337,15 @@ because of
 instead of
 (prep)
 = pre:::: {の代わりに}
+in favor of
+(prep)
+= pre:::: {を優先して}
+in favour of
+(prep)
+= pre:::: {を優先して}
+as of
+(prep)
+= pre:::: {以降}
 rather than
 (prep)
 = pre:::: {ではなく}
@@ -2721,6 +2730,9 @@ several times
 a few times
 (adv)
 = av1:::FREQUENCY: {何度か}
+multiple times
+(adv)
+= av1:::FREQUENCY: {複数回}
 how many times
 (rel)
 = wh1:::: {何回}
@@ -2978,3 +2990,26 @@ be late
 (v,9999,was late,been late,is late,being late)
 = ii1::::I{遅れる}
 = ii1:::AMBIENT:A{遅い} [SN<"it">]
+#
+# thereof after a noun: of the thing just named (any part thereof: その一部).
+part thereof
+(n)
+= nous:::PORTION: {その一部}
+parts thereof
+(n)
+= nous:::PORTION: {その一部}
+portion thereof
+(n)
+= nous:::PORTION: {その一部}
+portions thereof
+(n)
+= nous:::PORTION: {その一部}
+combination thereof
+(n)
+= nous:::RELATION: {その組み合わせ}
+combinations thereof
+(n)
+= nous:::RELATION: {それらの組み合わせ}
+lack thereof
+(n)
+= nouc:::CONDITION: {その欠如}

@@ -815,6 +815,41 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
     }
 }
 
+// Terms of version control, queues and the system, the hyphenated compounds
+// of manual pages and the function words of documentation read as their
+// translators write them, not word by word; a verb's everyday sense stays in
+// everyday prose.
+TEST_F(EngTranslate, VocabularyOfSoftwareText) {
+    expectHolds({
+        {"Rebase the current branch onto the upstream branch.", "上流ブランチ", "基づ"},
+        {"Rebase the current branch onto the upstream branch.", "リベースする", "再び"},
+        {"Only fast-forward merges are allowed.", "早送りマージ", "合併"},
+        {"The update was rejected because it is a non-fast-forward update.", "早送りでない", "non"},
+        {"Enqueue the request.", "キューに入れる", "Enqueue"},
+        {"Dequeue the next job.", "キューから取り出す", "Dequeue"},
+        {"The commit is recorded in the current branch.", "コミットは", "コミットする"},
+        {"Stash the changes in the working directory.", "退避する", "しまい込"},
+        {"He stashed the money under the bed.", "隠した", "退避"},
+        {"Protect the process from the OOM killer.", "OOMキラー", "人殺し"},
+        {"Use a UNIX-domain socket instead of a TCP port.", "UNIXドメインソケット", "domain"},
+        {"Print the inode number of each file.", "iノード番号", "数"},
+        {"Remove nonexistent files.", "存在しない", "存在の"},
+        {"Read null-terminated lines.", "ヌル文字で終端された", "ゼロ"},
+        {"Read a colon-separated list of directories.", "コロン区切り", "大腸"},
+        {"Use the so-called long format.", "いわゆる", "かっこ"},
+        {"Keep the files up-to-date.", "最新", "ヌーボー"},
+        {"The field is multi-valued.", "複数の値を持つ", "貴重"},
+        {"The file is world-readable.", "誰でも読み取り可能", "世界"},
+        {"This option is deprecated.", "非推奨とされ", "非難"},
+        {"The teacher should not deprecate his student's efforts.", "非難", "非推奨"},
+        {"Print the file or a part thereof.", "その一部", "thereof"},
+        {"Run the command multiple times.", "複数回", "時間"},
+        {"As of version 2.0, this option is ignored.", "2.0以降", "ように"},
+        {"This option was removed in favour of a new one.", "を優先して", "好意"},
+        {"It is a mechanism whereby processes exchange data.", "データを交換する", "whereby"},
+    });
+}
+
 // Words beside a program's name take their senses of software: a program's
 // options, even as the subject of a passive, and the lessons and steps of its
 // tutorial.
