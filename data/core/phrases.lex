@@ -479,6 +479,10 @@ look like
 listen to
 (v,9999,listened to,listened to,listens to,listening to)
 = it1::::K{聞く} [ON]{を}
+listen on
+(v,9999,listened on,listened on,listens on,listening on)
+= it1:::TECHNICAL:I{待ち受ける} [ON]{で}
+= it1::::K{聞く} [ON]{で}
 wait for
 (v,9999,waited for,waited for,waits for,waiting for)
 = it1::::T{待つ} [ON]{を}

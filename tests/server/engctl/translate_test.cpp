@@ -851,6 +851,11 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"As of version 2.0, this option is ignored.", "2.0以降", "ように"},
         {"This option was removed in favour of a new one.", "を優先して", "好意"},
         {"It is a mechanism whereby processes exchange data.", "データを交換する", "whereby"},
+        {"The server listens on port 8080.", "8080で待ち受ける", "聞く"},
+        {"I listen on the radio every morning.", "ラジオで聞く", "待ち受け"},
+        {"See the user's guide for more information.", "ユーザーズガイド", "案内人"},
+        {"Link the program with the wrapper library.", "ラッパーライブラリ", "上包み"},
+        {"Edit the files in-place.", "その場で", "in-place"},
     });
 }
 
