@@ -12874,6 +12874,14 @@ portability
 (n,0)
 = nous:::PROPERTY: {ポータビリティ}
 = nous:::PROPERTY,TECHNICAL: {移植性}
+custom
+(n,0)
+= nous:::ACTION: {習慣}
+= nous:::ACTION: {風俗}
+= nous:::PROPERTY,TECHNICAL,EVERYDAY: {カスタム}
+(a)
+=@adj::::O{特注の}
+=@adj:::TECHNICAL:O{カスタムの}
 deprecate
 (v,0000)
 = it1:::TECHNICAL:X{非推奨とする} [ON]{を}

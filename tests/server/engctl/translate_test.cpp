@@ -856,6 +856,11 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"See the user's guide for more information.", "ユーザーズガイド", "案内人"},
         {"Link the program with the wrapper library.", "ラッパーライブラリ", "上包み"},
         {"Edit the files in-place.", "その場で", "in-place"},
+        {"Use the issue tracker for bug reports.", "課題管理システム", "追跡者"},
+        {"Set the compression level.", "圧縮レベル", "水準"},
+        {"Define custom commands.", "カスタム", "習慣"},
+        {"It is an old custom of the village.", "習慣", "カスタム"},
+        {"The memory usage of the decompressor is small.", "展開プログラム", "decompressor"},
     });
 }
 
