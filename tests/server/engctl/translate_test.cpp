@@ -860,6 +860,9 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Set the compression level.", "圧縮レベル", "水準"},
         {"Define custom commands.", "カスタム", "習慣"},
         {"It is an old custom of the village.", "習慣", "カスタム"},
+        {"Write the disk image to the device.", "ディスクイメージ", "画像"},
+        {"Print a one-line description of each package.", "1行の説明", "一線"},
+        {"Read the data from a fifo.", "FIFO", "フィフォー"},
         {"The memory usage of the decompressor is small.", "展開プログラム", "decompressor"},
     });
 }
