@@ -863,6 +863,7 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Write the disk image to the device.", "ディスクイメージ", "画像"},
         {"Print a one-line description of each package.", "1行の説明", "一線"},
         {"Read the data from a fifo.", "FIFO", "フィフォー"},
+        {"GNU tools accept long options.", "GNUツール", "tools"},
         {"The memory usage of the decompressor is small.", "展開プログラム", "decompressor"},
     });
 }
