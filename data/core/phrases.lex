@@ -1391,6 +1391,7 @@ in case of
 = pre:::: {の場合は}
 on behalf of
 (prep)
+= pre:::TECHNICAL: {に代わって}
 = pre:::: {を代表して}
 in terms of
 (prep)

@@ -850,6 +850,8 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Run the command multiple times.", "複数回", "時間"},
         {"As of version 2.0, this option is ignored.", "2.0以降", "ように"},
         {"This option was removed in favour of a new one.", "を優先して", "好意"},
+        {"The daemon runs commands on behalf of other users.", "に代わって", "代表"},
+        {"He spoke on behalf of the company.", "会社を代表して", "代わって"},
         {"It is a mechanism whereby processes exchange data.", "データを交換する", "whereby"},
         {"The server listens on port 8080.", "8080で待ち受ける", "聞く"},
         {"I listen on the radio every morning.", "ラジオで聞く", "待ち受け"},
