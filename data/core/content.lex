@@ -4198,13 +4198,13 @@ award
 =@it2::::I{与える} [QN]{に}[ON]{を}
 =@it2::::X{授与する} [QN]{に}[ON]{を}
 behavior
-(n)
+(n,0)
 = nouc:::ACTION: {行動}
 = nouc:::ACTION: {振る舞い}
 = nouc:::ACTION,TECHNICAL: {動作}
 # The British spelling, which software documentation writes as often.
 behaviour
-(n)
+(n,0)
 = nouc:::ACTION: {行動}
 = nouc:::ACTION: {振る舞い}
 = nouc:::ACTION,TECHNICAL: {動作}
@@ -12886,6 +12886,10 @@ deprecate
 (v,0000)
 = it1:::TECHNICAL:X{非推奨とする} [ON]{を}
 = it1::::X{非難する} [ON]{を}
+locally
+(adv)
+= av1:::TECHNICAL: {ローカルに}
+= av1:::: {地元で}
 stash
 (v,0000)
 = it1:::TECHNICAL:X{退避する} [ON]{を}

@@ -866,6 +866,11 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Print a one-line description of each package.", "1行の説明", "一線"},
         {"Read the data from a fifo.", "FIFO", "フィフォー"},
         {"GNU tools accept long options.", "GNUツール", "tools"},
+        {"Remove the unused sections.", "未使用の", "生"},
+        {"Enable the sparse mode.", "スパースモード", "ぱらぱら"},
+        {"Bind the symbols locally.", "ローカルに", "地元"},
+        {"The vegetables are grown locally.", "地元で", "ローカル"},
+        {"Change the default behaviors of the program.", "動作", "ベハビオー"},
         {"The memory usage of the decompressor is small.", "展開プログラム", "decompressor"},
     });
 }
