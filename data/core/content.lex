@@ -12792,6 +12792,20 @@ byte
 = nous:::MEASURE: {バイト}
 = nous:::MEASURE,TECHNICAL: {バイト}
 = nous:::UNIT,MEASURE: {バイト}
+# Units of time documentation shortens, counted as the whole words are (30
+# secs: 30秒).
+sec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {秒}
+msec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {ミリ秒}
+usec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {マイクロ秒}
+nsec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {ナノ秒}
 silently
 (adv)
 = av1:::: {黙って}
@@ -12890,6 +12904,10 @@ locally
 (adv)
 = av1:::TECHNICAL: {ローカルに}
 = av1:::: {地元で}
+ref
+(n,2)
+= nous:::SOFTWARE,TECHNICAL: {参照}
+= nous:::HUMAN: {審判}
 stash
 (v,0000)
 = it1:::TECHNICAL:X{退避する} [ON]{を}

@@ -870,6 +870,9 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Enable the sparse mode.", "スパースモード", "ぱらぱら"},
         {"Bind the symbols locally.", "ローカルに", "地元"},
         {"The vegetables are grown locally.", "地元で", "ローカル"},
+        {"The interval is 100 msecs.", "100ミリ秒", "msecs"},
+        {"Edit the unit file of the service.", "ユニットファイル", "単位"},
+        {"The ref blew his whistle.", "審判", "参照"},
         {"Change the default behaviors of the program.", "動作", "ベハビオー"},
         {"The memory usage of the decompressor is small.", "展開プログラム", "decompressor"},
     });
