@@ -830,6 +830,8 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Show untracked files.", "追跡されていない", "無軌道"},
         {"Show the unstaged changes.", "ステージされていない", "上演"},
         {"Create an annotated tag.", "注釈付きタグ", "注解"},
+        {"Perform a three-way merge.", "3方向マージ", "方法"},
+        {"Set the name of the committer.", "コミッター", "committer"},
         {"Enable or disable font anti-aliasing.", "アンチエイリアス", "aliasing"},
         {"The commit is recorded in the current branch.", "コミットは", "コミットする"},
         {"Stash the changes in the working directory.", "退避する", "しまい込"},
