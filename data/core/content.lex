@@ -12904,6 +12904,13 @@ locally
 (adv)
 = av1:::TECHNICAL: {ローカルに}
 = av1:::: {地元で}
+upstream
+(a)
+= adj:::TECHNICAL:O{開発元の}
+= adj::::O{上流の}
+(adv)
+=@av1:::TECHNICAL: {開発元で}
+=@av1:::: {上流に}
 ref
 (n,2)
 = nous:::SOFTWARE,TECHNICAL: {参照}

@@ -832,6 +832,8 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Create an annotated tag.", "注釈付きタグ", "注解"},
         {"Perform a three-way merge.", "3方向マージ", "方法"},
         {"Set the name of the committer.", "コミッター", "committer"},
+        {"Report the bug to the upstream developers.", "開発元の開発者", "上流"},
+        {"We rowed upstream.", "上流に", "開発元"},
         {"Enable or disable font anti-aliasing.", "アンチエイリアス", "aliasing"},
         {"The commit is recorded in the current branch.", "コミットは", "コミットする"},
         {"Stash the changes in the working directory.", "退避する", "しまい込"},
