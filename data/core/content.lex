@@ -6949,6 +6949,7 @@ involved
 = adj::::V{複雑な}
 launch
 (v,0000)
+= it1:::TECHNICAL:X{起動する} [ON]{を}
 = it1::::I{打ち上げる} [ON]{を}
 = it1::::X{開始する} [ON]{を}
 literary
