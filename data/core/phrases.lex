@@ -701,6 +701,26 @@ grow up
 set off
 (v,9999,set off,set off,sets off,setting off)
 = ii1::::X{出発する}
+fall back to
+(v,9999,fell back to,fallen back to,falls back to,falling back to)
+= it1:::TECHNICAL:X{フォールバックする} [ON]{に}
+= it1::::X{後退する} [ON]{まで}
+fall back on
+(v,9999,fell back on,fallen back on,falls back on,falling back on)
+= it1::::R{頼る} [ON]{に}
+time out
+(v,9999,timed out,timed out,times out,timing out)
+= ii1::::X{タイムアウトする}
+roll back
+(v,9999,rolled back,rolled back,rolls back,rolling back)
+= it1:::TECHNICAL:X{ロールバックする} [ON]{を}
+= it1::::S{戻す} [ON]{を}
+opt out of
+(v,9999,opted out of,opted out of,opts out of,opting out of)
+= it1::::X{オプトアウトする} [ON]{を}
+opt in to
+(v,9999,opted in to,opted in to,opts in to,opting in to)
+= it1::::X{オプトインする} [ON]{に}
 log in
 (v,9999,logged in,logged in,logs in,logging in)
 = ii1::::X{ログインする}
