@@ -4226,13 +4226,13 @@ award
 =@it2::::I{与える} [QN]{に}[ON]{を}
 =@it2::::X{授与する} [QN]{に}[ON]{を}
 behavior
-(n)
+(n,0)
 = nouc:::ACTION: {行動}
 = nouc:::ACTION: {振る舞い}
 = nouc:::ACTION,TECHNICAL: {動作}
 # The British spelling, which software documentation writes as often.
 behaviour
-(n)
+(n,0)
 = nouc:::ACTION: {行動}
 = nouc:::ACTION: {振る舞い}
 = nouc:::ACTION,TECHNICAL: {動作}
@@ -6986,6 +6986,7 @@ involved
 = adj::::V{複雑な}
 launch
 (v,0000)
+= it1:::TECHNICAL:X{起動する} [ON]{を}
 = it1::::I{打ち上げる} [ON]{を}
 = it1::::X{開始する} [ON]{を}
 literary
@@ -11855,7 +11856,8 @@ merge
 = ii1::::X{融合する}
 = it1:::TECHNICAL:X{マージする} [ON]{を}
 (n,0)
-=@nous:::SOFTWARE,TECHNICAL: {マージ}
+=@nouc:::ACTION: {合併}
+=@nouc:::ACTION,TECHNICAL: {マージ}
 minister
 (n,0)
 = nous:::OFFICIAL: {大臣}
@@ -12879,6 +12881,20 @@ ms
 ns
 (n)
 = nous:::UNIT,TIME_UNIT: {ナノ秒}
+# Units of time documentation shortens, counted as the whole words are (30
+# secs: 30秒).
+sec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {秒}
+msec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {ミリ秒}
+usec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {マイクロ秒}
+nsec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {ナノ秒}
 silently
 (adv)
 = av1:::: {黙って}
@@ -12961,6 +12977,40 @@ portability
 (n,0)
 = nous:::PROPERTY: {ポータビリティ}
 = nous:::PROPERTY,TECHNICAL: {移植性}
+custom
+(n,0)
+= nous:::ACTION: {習慣}
+= nous:::ACTION: {風俗}
+= nous:::PROPERTY,TECHNICAL,EVERYDAY: {カスタム}
+(a)
+=@adj::::O{特注の}
+=@adj:::TECHNICAL:O{カスタムの}
+deprecate
+(v,0000)
+= it1:::TECHNICAL:X{非推奨とする} [ON]{を}
+= it1::::X{非難する} [ON]{を}
+locally
+(adv)
+= av1:::TECHNICAL: {ローカルに}
+= av1:::: {地元で}
+upstream
+(a)
+= adj:::TECHNICAL:O{開発元の}
+= adj::::O{上流の}
+(adv)
+=@av1:::TECHNICAL: {開発元で}
+=@av1:::: {上流に}
+ref
+(n,2)
+= nous:::SOFTWARE,TECHNICAL: {参照}
+= nous:::HUMAN: {審判}
+stash
+(v,0000)
+= it1:::TECHNICAL:X{退避する} [ON]{を}
+= it1::::S{隠す} [ON]{を}
+= it1::::M{しまい込む} [ON]{を}
+(n,0)
+=@nous:::LOCATION: {隠し場所}
 # typically says what is usual, as usually does: 通常 (the documentation's
 # word: 通常、PATTERNSを引用符で囲む); 典型的に (as a type shows it) stays.
 typically

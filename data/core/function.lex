@@ -320,6 +320,12 @@ where
 (rel)
 = wh1:::LOCATION: {どこ}
 = rd1:::: {}
+wherein
+(rel)
+= rd1:::: {}
+whereby
+(rel)
+= rd1:::: {}
 when
 (rel)
 = wh1:::TIME: {いつ}

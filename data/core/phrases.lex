@@ -479,6 +479,10 @@ look like
 listen to
 (v,9999,listened to,listened to,listens to,listening to)
 = it1::::K{聞く} [ON]{を}
+listen on
+(v,9999,listened on,listened on,listens on,listening on)
+= it1:::TECHNICAL:I{待ち受ける} [ON]{で}
+= it1::::K{聞く} [ON]{で}
 wait for
 (v,9999,waited for,waited for,waits for,waiting for)
 = it1::::T{待つ} [ON]{を}
@@ -697,6 +701,26 @@ grow up
 set off
 (v,9999,set off,set off,sets off,setting off)
 = ii1::::X{出発する}
+fall back to
+(v,9999,fell back to,fallen back to,falls back to,falling back to)
+= it1:::TECHNICAL:X{フォールバックする} [ON]{に}
+= it1::::X{後退する} [ON]{まで}
+fall back on
+(v,9999,fell back on,fallen back on,falls back on,falling back on)
+= it1::::R{頼る} [ON]{に}
+time out
+(v,9999,timed out,timed out,times out,timing out)
+= ii1::::X{タイムアウトする}
+roll back
+(v,9999,rolled back,rolled back,rolls back,rolling back)
+= it1:::TECHNICAL:X{ロールバックする} [ON]{を}
+= it1::::S{戻す} [ON]{を}
+opt out of
+(v,9999,opted out of,opted out of,opts out of,opting out of)
+= it1::::X{オプトアウトする} [ON]{を}
+opt in to
+(v,9999,opted in to,opted in to,opts in to,opting in to)
+= it1::::X{オプトインする} [ON]{に}
 log in
 (v,9999,logged in,logged in,logs in,logging in)
 = ii1::::X{ログインする}
@@ -1337,6 +1361,15 @@ because of
 instead of
 (prep)
 = pre:::: {の代わりに}
+in favor of
+(prep)
+= pre:::: {を優先して}
+in favour of
+(prep)
+= pre:::: {を優先して}
+as of
+(prep)
+= pre:::: {以降}
 rather than
 (prep)
 = pre:::: {ではなく}
@@ -1378,6 +1411,7 @@ in case of
 = pre:::: {の場合は}
 on behalf of
 (prep)
+= pre:::TECHNICAL: {に代わって}
 = pre:::: {を代表して}
 in terms of
 (prep)
@@ -2738,6 +2772,9 @@ several times
 a few times
 (adv)
 = av1:::FREQUENCY: {何度か}
+multiple times
+(adv)
+= av1:::FREQUENCY: {複数回}
 how many times
 (rel)
 = wh1:::: {何回}
@@ -2995,3 +3032,26 @@ be late
 (v,9999,was late,been late,is late,being late)
 = ii1::::I{遅れる}
 = ii1:::AMBIENT:A{遅い} [SN<"it">]
+#
+# thereof after a noun: of the thing just named (any part thereof: その一部).
+part thereof
+(n)
+= nous:::PORTION: {その一部}
+parts thereof
+(n)
+= nous:::PORTION: {その一部}
+portion thereof
+(n)
+= nous:::PORTION: {その一部}
+portions thereof
+(n)
+= nous:::PORTION: {その一部}
+combination thereof
+(n)
+= nous:::RELATION: {その組み合わせ}
+combinations thereof
+(n)
+= nous:::RELATION: {それらの組み合わせ}
+lack thereof
+(n)
+= nouc:::CONDITION: {その欠如}

@@ -31,6 +31,10 @@ Python
 (n)
 = namc:::SOFTWARE: {Python}
 ==nouc:::SOFTWARE: {Python}
+Clang
+(n)
+= namc:::SOFTWARE: {Clang}
+==nouc:::SOFTWARE: {Clang}
 Perl
 (n)
 = namc:::SOFTWARE: {Perl}

@@ -124,14 +124,14 @@ bool finite_verb_form(const TokenBuffer* tokens, int first, int n) {
 // before it and command or utility after it (the help command), an option
 // after it (tar -x, ls --all) unless it is a verb taking the option (finite:
 // a finite verb form) or comes after a determiner, or the
-// project's name before it and no of-phrase after it (GNU tar, not the GNU
-// version of rm).
-bool marked_as_name(const char* text, int at, int n, bool finite) {
+// project's name before it, the word singular and no of-phrase after it (GNU
+// tar, not the GNU version of rm nor GNU tools).
+bool marked_as_name(const char* text, int at, int n, bool finite, bool singular) {
     const char* next = text + at + n;
     while (*next == ' ')
         ++next;
     if (at >= 4 && std::strncmp(text + at - 4, "GNU ", 4) == 0 &&
-        (at == 4 || !letter(text[at - 5])) && !word_at(next, "of"))
+        (at == 4 || !letter(text[at - 5])) && !word_at(next, "of") && singular)
         return true;
     if (next == text + at + n)
         return false;
@@ -299,7 +299,8 @@ int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* toke
                 (opening && punctuated(text) && before_auxiliary(next) &&
                  describes_only(tokens, first, n, true)) ||
                 (names_only(tokens, first, n) &&
-                 (marked_as_name(text, at, n, finite_verb_form(tokens, first, n)) ||
+                 (marked_as_name(text, at, n, finite_verb_form(tokens, first, n),
+                                 singular_or_base(tokens, first)) ||
                   (after_program_verb(text, at) && base_verbs_only(tokens, first, n)) ||
                   (opening && punctuated(text) && before_finite_verb(next) &&
                    singular_or_base(tokens, first))));

@@ -2442,7 +2442,7 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
 // Options and placeholders mark a sentence as documentation, whose words take
 // their technical sense (a file's lines 行, a flag フラグ); prose without them
 // keeps the everyday one. A lowercase word after GNU is a program's name
-// unless an of-phrase follows it.
+// unless it is a plural noun or an of-phrase follows it.
 TEST_F(RunUnit, DocumentationTakesTechnicalSensesAndNames) {
     const Case parts[] = {
         {"Print the lines of each FILE with the -n option.", 0, "各FILEの行"},
@@ -2453,6 +2453,7 @@ TEST_F(RunUnit, DocumentationTakesTechnicalSensesAndNames) {
         {"The performance of the play was good.", 0, "上演"},
         {"He waved the flag.", 0, "旗"},
         {"GNU tar is an archiving program.", 0, "GNU tar"},
+        {"The GNU programs are free software.", 0, "GNUプログラム"},
         {"This manual page documents the GNU version of rm.", 0, "GNU版"},
     };
     expect_parts(parts);

@@ -865,6 +865,82 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
     }
 }
 
+// Terms of version control, queues and the system, the hyphenated compounds
+// of manual pages and the function words of documentation read as their
+// translators write them, not word by word; a verb's everyday sense stays in
+// everyday prose.
+TEST_F(EngTranslate, VocabularyOfSoftwareText) {
+    expectHolds({
+        {"Rebase the current branch onto the upstream branch.", "上流ブランチ", "基づ"},
+        {"Rebase the current branch onto the upstream branch.", "リベースする", "再び"},
+        {"Only fast-forward merges are allowed.", "早送りマージ", "合併"},
+        {"The update was rejected because it is a non-fast-forward update.", "早送りでない", "non"},
+        {"Enqueue the request.", "キューに入れる", "Enqueue"},
+        {"Dequeue the next job.", "キューから取り出す", "Dequeue"},
+        {"Show untracked files.", "追跡されていない", "無軌道"},
+        {"Show the unstaged changes.", "ステージされていない", "上演"},
+        {"Create an annotated tag.", "注釈付きタグ", "注解"},
+        {"Perform a three-way merge.", "3方向マージ", "方法"},
+        {"Set the name of the committer.", "コミッター", "committer"},
+        {"Report the bug to the upstream developers.", "開発元の開発者", "上流"},
+        {"We rowed upstream.", "上流に", "開発元"},
+        {"Launch the program with the --debug option.", "起動する", "打ち上げ"},
+        {"They launched a rocket.", "打ち上げ", "起動"},
+        {"The program is written in Java.", "Java", "ジャワ"},
+        {"Each glyph index is two bytes.", "グリフインデックス", "字体"},
+        {"The request timed out.", "タイムアウトした", "計"},
+        {"Roll back the last transaction of the database.", "ロールバックする", "転が"},
+        {"The server falls back to the default port.", "フォールバック", "落ち"},
+        {"He fell back on his savings.", "貯蓄に頼った", "フォールバック"},
+        {"The troops fell back to the river.", "川まで後退した", "フォールバック"},
+        {"Enable or disable font anti-aliasing.", "アンチエイリアス", "aliasing"},
+        {"The commit is recorded in the current branch.", "コミットは", "コミットする"},
+        {"Stash the changes in the working directory.", "退避する", "しまい込"},
+        {"He stashed the money under the bed.", "隠した", "退避"},
+        {"Protect the process from the OOM killer.", "OOMキラー", "人殺し"},
+        {"Use a UNIX-domain socket instead of a TCP port.", "UNIXドメインソケット", "domain"},
+        {"Print the inode number of each file.", "iノード番号", "数"},
+        {"Remove nonexistent files.", "存在しない", "存在の"},
+        {"Read null-terminated lines.", "ヌル文字で終端された", "ゼロ"},
+        {"Read a colon-separated list of directories.", "コロン区切り", "大腸"},
+        {"Use the so-called long format.", "いわゆる", "かっこ"},
+        {"Keep the files up-to-date.", "最新", "ヌーボー"},
+        {"The field is multi-valued.", "複数の値を持つ", "貴重"},
+        {"The file is world-readable.", "誰でも読み取り可能", "世界"},
+        {"This option is deprecated.", "非推奨とされ", "非難"},
+        {"The teacher should not deprecate his student's efforts.", "非難", "非推奨"},
+        {"Print the file or a part thereof.", "その一部", "thereof"},
+        {"Run the command multiple times.", "複数回", "時間"},
+        {"As of version 2.0, this option is ignored.", "2.0以降", "ように"},
+        {"This option was removed in favour of a new one.", "を優先して", "好意"},
+        {"The daemon runs commands on behalf of other users.", "に代わって", "代表"},
+        {"He spoke on behalf of the company.", "会社を代表して", "代わって"},
+        {"It is a mechanism whereby processes exchange data.", "データを交換する", "whereby"},
+        {"The server listens on port 8080.", "8080で待ち受ける", "聞く"},
+        {"I listen on the radio every morning.", "ラジオで聞く", "待ち受け"},
+        {"See the user's guide for more information.", "ユーザーズガイド", "案内人"},
+        {"Link the program with the wrapper library.", "ラッパーライブラリ", "上包み"},
+        {"Edit the files in-place.", "その場で", "in-place"},
+        {"Use the issue tracker for bug reports.", "課題管理システム", "追跡者"},
+        {"Set the compression level.", "圧縮レベル", "水準"},
+        {"Define custom commands.", "カスタム", "習慣"},
+        {"It is an old custom of the village.", "習慣", "カスタム"},
+        {"Write the disk image to the device.", "ディスクイメージ", "画像"},
+        {"Print a one-line description of each package.", "1行の説明", "一線"},
+        {"Read the data from a fifo.", "FIFO", "フィフォー"},
+        {"GNU tools accept long options.", "GNUツール", "tools"},
+        {"Remove the unused sections.", "未使用の", "生"},
+        {"Enable the sparse mode.", "スパースモード", "ぱらぱら"},
+        {"Bind the symbols locally.", "ローカルに", "地元"},
+        {"The vegetables are grown locally.", "地元で", "ローカル"},
+        {"The interval is 100 msecs.", "100ミリ秒", "msecs"},
+        {"Edit the unit file of the service.", "ユニットファイル", "単位"},
+        {"The ref blew his whistle.", "審判", "参照"},
+        {"Change the default behaviors of the program.", "動作", "ベハビオー"},
+        {"The memory usage of the decompressor is small.", "展開プログラム", "decompressor"},
+    });
+}
+
 // Words beside a program's name take their senses of software: a program's
 // options, even as the subject of a passive, and the lessons and steps of its
 // tutorial.
