@@ -53,6 +53,7 @@ struct Answering {
 struct Registration {
     CDispatchTarget* object;
     std::thread::id thread;  // the registering thread, whose loop serves it
+    bool inLoop = false;     // served there, not on the reading thread
     std::shared_ptr<Answering> answering = std::make_shared<Answering>();
     DWORD flags;
     std::string path;
@@ -289,7 +290,7 @@ void loop_connections(std::vector<LoopConn>* out) {
     const std::thread::id self = std::this_thread::get_id();
     std::lock_guard lock(g_mu);
     for (const auto& [id, r] : g_registrations)
-        if (r.thread == self && !r.object->AnswersOnReadingThread())
+        if (r.thread == self && r.inLoop)
             for (ConnId conn : r.connections)
                 out->push_back(LoopConn{conn, id});
 }
@@ -417,6 +418,7 @@ HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flag
         r.path = name;
         r.window = window;
         r.thread = std::this_thread::get_id();
+        r.inLoop = !object->AnswersOnReadingThread();
     }
     if (!object->AnswersOnReadingThread())
         LoopReader::StartOnThisThread();  // the loop reads its clients itself

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr DISPID kAppend = 1, kNap = 2, kQuit = 3;
+constexpr DISPID kAppend = 1, kNap = 2, kQuit = 3, kTouch = 4;
 constexpr UINT WM_TEST_PUMP = WM_USER + 40;  // the loop's thread starts waiting in a display
 
 class CLoopServer : public CDispatchTarget {
@@ -35,7 +35,8 @@ public:
     const DispatchMap& GetDispatchMap() const override {
         static const DispatchMap map = {DISP_METHOD(CLoopServer, kAppend, "Append", Append),
                                         DISP_METHOD(CLoopServer, kNap, "Nap", Nap),
-                                        DISP_METHOD(CLoopServer, kQuit, "Quit", Quit)};
+                                        DISP_METHOD(CLoopServer, kQuit, "Quit", Quit),
+                                        DISP_METHOD(CLoopServer, kTouch, "Touch", Touch)};
         return map;
     }
     void OnClientClosed(ConnId) override { ++closed; }
@@ -50,6 +51,11 @@ public:
     long Nap(long ms) {
         usleep(static_cast<useconds_t>(ms) * 1000);
         return 0;
+    }
+    // Marks the buffer's first character.
+    long Touch(BSTR* buffer) {
+        (*buffer)[0] = u'x';
+        return static_cast<long>(SysStringLen(*buffer));
     }
     long Quit() {
         PostQuitMessage(0);
@@ -136,7 +142,7 @@ protected:
     // window of a thread that has ended cannot be destroyed).
     void StartLoop(bool revokeAtEnd = true) {
         std::atomic<bool> ready{false};
-        thread_ = std::thread([&] {
+        thread_ = std::thread([&, revokeAtEnd] {
             server_.loop = std::this_thread::get_id();
             WNDCLASS wc;
             wc.lpfnWndProc = pump_switch_proc;
@@ -189,6 +195,15 @@ std::string call_frame(uint32_t id, DISPID dispid, int32_t value) {
     call.dispid = dispid;
     call.vtRet = VT_I4;
     call.args.push_back(WireArg{VT_I4, value, {}, false});
+    return frame_encode(Frame{FRAME_CALL, id, wire_encode_call(call)});
+}
+
+// A call of Touch with a buffer of `bytes` bytes by reference.
+std::string touch_frame(uint32_t id, size_t bytes) {
+    WireCall call;
+    call.dispid = kTouch;
+    call.vtRet = VT_I4;
+    call.args.push_back(WireArg{VT_BSTR | VT_BYREF, 0, std::string(bytes, 'b'), false});
     return frame_encode(Frame{FRAME_CALL, id, wire_encode_call(call)});
 }
 
@@ -286,6 +301,34 @@ TEST_F(LoopTest, ConnectionsGoBackToTheHubWhenTheThreadEnds) {
     const size_t before = open_descriptors();
     client.reset();
     EXPECT_TRUE(eventually([&] { return open_descriptors() <= before - 2; }));
+}
+
+TEST_F(LoopTest, AnswersAPeerDoesNotReadYetWaitAndTheLoopServesOthersMeanwhile) {
+    StartLoop();
+    Channel slow(ConnectRaw());
+    ASSERT_EQ(fd_write_all(slow.fd(), call_frame(1, kAppend, 1)), 0);
+    EXPECT_EQ(answer(slow), std::make_pair(1u, 1L));
+    // Answers far beyond what the socket holds, written while the peer reads nothing.
+    constexpr size_t kBytes = 512 * 1024;
+    constexpr uint32_t kCalls = 3;
+    std::string calls;
+    for (uint32_t id = 2; id < 2 + kCalls; ++id)
+        calls += touch_frame(id, kBytes);
+    ASSERT_EQ(fd_write_all(slow.fd(), calls), 0);
+    COleDispatchDriver other(Connect());
+    EXPECT_EQ(append(other, 2), 2);
+    usleep(100000);
+    EXPECT_EQ(append(other, 3), 3);
+    for (uint32_t id = 2; id < 2 + kCalls; ++id) {
+        Frame frame;
+        WireReply reply;
+        ASSERT_EQ(slow.Receive(&frame, 5000), 1) << id;
+        ASSERT_TRUE(wire_decode_reply(frame.body, &reply));
+        EXPECT_EQ(frame.id, id);
+        EXPECT_EQ(reply.result.number, static_cast<long>(kBytes / 2));
+        ASSERT_EQ(reply.outs.size(), 1u);
+        EXPECT_EQ(reply.outs[0].bytes, "x" + std::string(1, '\0') + std::string(kBytes - 2, 'b'));
+    }
 }
 
 }  // namespace
