@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -36,13 +37,48 @@ struct Listener {
 struct Conn {
     int fd;
     std::shared_ptr<HubHandlers> handlers;
-    std::mutex writing;       // guards fd, unsent and writeSince
-    std::string unsent;       // replies the peer's socket had no room for
-    uint64_t writeSince = 0;  // when unsent last shrank or began
+    // Held by whoever reads: the hub, or the thread that claimed it. Taken
+    // before `writing` and the hub's own lock.
+    std::mutex reading;
+    std::atomic<bool> claimed{false};  // changed under `reading`
+    std::mutex writing;                // guards fd, unsent and writeSince
+    std::string unsent;                // replies the peer's socket had no room for
+    uint64_t writeSince = 0;           // when unsent last shrank or began
     FrameDecoder decoder;
     Frame frame;  // the frame being handed on; a handler that answers at once leaves its memory
-    uint64_t partialSince = 0;  // when the frame being received began, 0 for none
+    std::atomic<uint64_t> partialSince{0};  // when the frame being received began, 0 for none
 };
+
+// Reads what a connection has, each whole frame taken by `next` (which
+// returns as FrameDecoder::Next does); false when it ended or the stream is
+// malformed. A frame under way is read on while its bytes keep coming,
+// without a poll between the reads; once one is handed on the others wait
+// their turn, so a busy peer cannot hold the reader. `reading` held.
+template <class Next>
+bool read_frames(Conn& c, Next next) {
+    int got = 0;
+    bool took = false;
+    do {
+        size_t room = 0;
+        char* to = c.decoder.Space(c.decoder.Wanted(), &room);
+        if (to == nullptr)
+            return false;
+        const ssize_t n = recv(c.fd, to, room, MSG_DONTWAIT);
+        if (n < 0)
+            return errno == EINTR || errno == EAGAIN;
+        if (n == 0)
+            return false;
+        c.decoder.Commit(static_cast<size_t>(n));
+        while ((got = next(c.decoder)) > 0)
+            took = true;
+        // A frame still arriving is timed from the last frame taken.
+        if (c.decoder.Pending() == 0)
+            c.partialSince = 0;
+        else if (c.partialSince == 0 || took)
+            c.partialSince = monotonic_ms();
+    } while (got == 0 && !took && c.decoder.Pending() != 0);
+    return got == 0;
+}
 
 }  // namespace
 
@@ -66,6 +102,7 @@ struct Hub::State {
     void Accept(const Listener& l);
     // Reads what a connection has; false when it ended.
     bool Read(ConnId id, Conn& c);
+    std::shared_ptr<Conn> Find(ConnId id);
     // Writes what waits for a connection; false when it must end.
     bool Flush(Conn& c);
     // Whether a connection has held a frame or a reply too long.
@@ -156,6 +193,55 @@ void Hub::Close(ConnId conn) {
         shutdown(it->second->fd, SHUT_RDWR);  // the loop sees the end and drops it
 }
 
+int Hub::Claim(ConnId conn, int* fd) {
+    std::shared_ptr<Conn> c = state_->Find(conn);
+    if (c == nullptr)
+        return ST_SOCK_CONNECT;
+    {
+        std::lock_guard reading(c->reading);
+        if (c->fd < 0)
+            return ST_SOCK_CONNECT;
+        c->claimed = true;
+        *fd = c->fd;
+    }
+    std::lock_guard lock(state_->mu);
+    ++state_->generation;  // the hub stops waiting for its input
+    state_->Wake();
+    return ST_OK;
+}
+
+bool Hub::ReadClaimed(ConnId conn, const std::function<void(const FrameView&)>& take) {
+    std::shared_ptr<Conn> c = state_->Find(conn);
+    if (c == nullptr)
+        return false;
+    std::lock_guard reading(c->reading);
+    if (!c->claimed || c->fd < 0)
+        return false;
+    const bool ok = read_frames(*c, [&](FrameDecoder& d) {
+        FrameView v;
+        const int got = d.Next(&v);
+        if (got > 0)
+            take(v);
+        return got;
+    });
+    if (!ok)
+        shutdown(c->fd, SHUT_RDWR);  // so the hub, reading it again, ends it
+    return ok;
+}
+
+void Hub::Release(ConnId conn) {
+    std::shared_ptr<Conn> c = state_->Find(conn);
+    if (c == nullptr)
+        return;
+    {
+        std::lock_guard reading(c->reading);
+        c->claimed = false;
+    }
+    std::lock_guard lock(state_->mu);
+    ++state_->generation;
+    state_->Wake();
+}
+
 void Hub::State::Accept(const Listener& l) {
     int fd = -1;
     if (endpoint_accept(l.fd, &fd) != ST_OK)
@@ -179,33 +265,29 @@ void Hub::State::Accept(const Listener& l) {
 }
 
 bool Hub::State::Read(ConnId id, Conn& c) {
-    // A frame under way is read on while its bytes keep coming, without a
-    // poll between the reads; once one is handed on the others wait their
-    // turn, so a busy peer cannot hold the hub.
-    int got = 0;
-    bool took = false;
-    do {
-        size_t room = 0;
-        char* to = c.decoder.Space(c.decoder.Wanted(), &room);
-        if (to == nullptr)
-            return false;
-        const ssize_t n = recv(c.fd, to, room, MSG_DONTWAIT);
-        if (n < 0)
-            return errno == EINTR || errno == EAGAIN;
-        if (n == 0)
-            return false;
-        c.decoder.Commit(static_cast<size_t>(n));
-        while ((got = c.decoder.Next(&c.frame)) > 0) {
-            took = true;
+    std::lock_guard reading(c.reading);
+    if (c.claimed)
+        return true;  // its reader has it now
+    if (const auto& view = c.handlers->view)
+        return read_frames(c, [&](FrameDecoder& d) {
+            FrameView v;
+            const int got = d.Next(&v);
+            if (got > 0)
+                view(id, v);
+            return got;
+        });
+    return read_frames(c, [&](FrameDecoder& d) {
+        const int got = d.Next(&c.frame);
+        if (got > 0)
             c.handlers->frame(id, std::move(c.frame));
-        }
-        // A frame still arriving is timed from the last frame taken.
-        if (c.decoder.Pending() == 0)
-            c.partialSince = 0;
-        else if (c.partialSince == 0 || took)
-            c.partialSince = monotonic_ms();
-    } while (got == 0 && !took && c.decoder.Pending() != 0);
-    return got == 0;
+        return got;
+    });
+}
+
+std::shared_ptr<Conn> Hub::State::Find(ConnId id) {
+    std::lock_guard lock(mu);
+    auto it = conns.find(id);
+    return it != conns.end() ? it->second : nullptr;
 }
 
 bool Hub::State::Flush(Conn& c) {
@@ -244,13 +326,29 @@ bool Hub::State::Overdue(Conn& c, uint64_t now) {
 }
 
 void Hub::State::Drop(ConnId id) {
-    std::shared_ptr<Conn> c;
+    std::shared_ptr<Conn> c = Find(id);
+    if (c == nullptr)
+        return;
+    std::unique_lock reading(c->reading);
+    if (c->claimed) {
+        // Its reader sees the end and gives it back; nothing more is written.
+        {
+            std::lock_guard writing(c->writing);
+            if (c->fd >= 0)
+                shutdown(c->fd, SHUT_RDWR);
+            std::string().swap(c->unsent);
+            c->writeSince = 0;
+        }
+        reading.unlock();
+        std::lock_guard lock(mu);
+        ++generation;
+        return;
+    }
     {
         std::lock_guard lock(mu);
         auto it = conns.find(id);
-        if (it == conns.end())
+        if (it == conns.end() || it->second != c)
             return;
-        c = it->second;
         conns.erase(it);
         ++generation;
     }
@@ -259,6 +357,7 @@ void Hub::State::Drop(ConnId id) {
         close(c->fd);
         c->fd = -1;
     }
+    reading.unlock();
     if (c->handlers->closed)
         c->handlers->closed(id);
 }
@@ -283,7 +382,11 @@ void Hub::State::Loop() {
                 }
                 for (auto& [cid, c] : conns) {
                     std::lock_guard writing(c->writing);
-                    const short events = c->unsent.empty() ? POLLIN : POLLIN | POLLOUT;
+                    short events = c->unsent.empty() ? POLLIN : POLLIN | POLLOUT;
+                    if (c->claimed)
+                        events &= ~POLLIN;  // its reader waits for input
+                    if (events == 0)
+                        continue;
                     fds.push_back(pollfd{c->fd, events, 0});
                     what.push_back({0, cid});
                 }
@@ -325,8 +428,13 @@ void Hub::State::Loop() {
                     continue;
                 c = it->second;
             }
-            const bool ok = ((fds[i].revents & POLLOUT) == 0 || Flush(*c)) &&
-                            ((fds[i].revents & ~POLLOUT) == 0 || Read(what[i].second, *c));
+            const short revents = fds[i].revents;
+            bool ok;
+            if (c->claimed)  // only its unsent replies are the hub's
+                ok = (revents & POLLOUT) != 0 ? Flush(*c) : (revents & (POLLERR | POLLHUP)) == 0;
+            else
+                ok = ((revents & POLLOUT) == 0 || Flush(*c)) &&
+                     ((revents & ~POLLOUT) == 0 || Read(what[i].second, *c));
             if (!ok)
                 Drop(what[i].second);
         }

@@ -7,6 +7,13 @@
 // connection ends: the peer closed or died, it sent a malformed frame (which
 // closes it without touching the process's other connections), or Close()
 // was called. Send() may be called from any thread.
+//
+// A thread that serves a connection itself may claim it: the hub then stops
+// reading it, and that thread reads it with ReadClaimed until it releases it
+// again. Whatever ends a claimed connection (a write that failed, a frame
+// left half sent too long, Close) shuts its socket down, so its reader sees
+// the end and releases it; the hub then ends it as any other. The hub still
+// writes what a claimed connection's socket had no room for.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +29,9 @@ struct HubHandlers {
     std::function<void(ConnId, Frame&&)> frame;
     std::function<void(ConnId)> opened;  // may be empty
     std::function<void(ConnId)> closed;  // may be empty
+    // When set, used instead of `frame`: the frame read in place, its body
+    // valid only while the handler runs.
+    std::function<void(ConnId, const FrameView&)> view = nullptr;
 };
 
 class Hub {
@@ -40,6 +50,19 @@ public:
     int Send(ConnId conn, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces);
     // Ends a connection; its `closed` handler runs on the hub's thread.
     void Close(ConnId conn);
+
+    // Takes over the reading of a connection; its socket goes to *fd, to
+    // wait on. ST_OK, or ST_SOCK_CONNECT when it is gone.
+    int Claim(ConnId conn, int* fd);
+    // Reads what the socket of a claimed connection has, without waiting,
+    // and gives each whole frame to `take` in place (valid while it runs),
+    // on the calling thread. False when the connection ended or sent a
+    // malformed frame: its socket is shut down then, and it must be
+    // released. Never called by two threads at once for one connection.
+    bool ReadClaimed(ConnId conn, const std::function<void(const FrameView&)>& take);
+    // Gives a claimed connection back to the hub, with the bytes of any
+    // frame read in part.
+    void Release(ConnId conn);
 
 private:
     Hub();

@@ -9,10 +9,13 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/copy.h"
 #include "platform/ipc/desktop.h"
 #include "platform/ipc/endpoint.h"
+#include "platform/ole/loop_reader.h"
 #include "platform/status.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
@@ -49,6 +52,8 @@ struct Answering {
 
 struct Registration {
     CDispatchTarget* object;
+    std::thread::id thread;  // the registering thread, whose loop serves it
+    bool inLoop = false;     // served there, not on the reading thread
     std::shared_ptr<Answering> answering = std::make_shared<Answering>();
     DWORD flags;
     std::string path;
@@ -73,6 +78,30 @@ std::mutex g_mu;  // guards the registrations
 std::map<DWORD, Registration> g_registrations;
 DWORD g_next = 1;
 std::atomic<bool> g_userCtrl{true};
+// Bumped whenever a connection to an object served in a message loop opens,
+// or a registration comes or goes: the loops' readers look again then.
+std::atomic<uint64_t> g_loopGeneration{1};
+// A call is running on this thread: the next ones wait until it returns.
+thread_local bool t_serving = false;
+
+// Queues a call or an ended connection for the registering thread; the
+// window to ring, or null when it is rung already. Lock held.
+HWND enqueue(Registration& r, ConnId conn, bool closed, Frame&& frame) {
+    if (closed) {
+        // The calls it left are not answered: their memory goes now.
+        r.connections.erase(conn);
+        if (r.waiting.erase(conn) != 0)
+            std::erase_if(r.events, [conn](const Event& e) { return e.conn == conn; });
+    } else if (++r.waiting[conn] > kMaxWaitingCalls) {
+        Hub::Get().Close(conn);
+        return nullptr;
+    }
+    r.events.push_back(Event{conn, closed, std::move(frame)});
+    if (r.rung)
+        return nullptr;
+    r.rung = true;
+    return r.window;
+}
 
 void push(DWORD id, ConnId conn, bool closed, Frame&& frame) {
     HWND ring = nullptr;
@@ -82,23 +111,10 @@ void push(DWORD id, ConnId conn, bool closed, Frame&& frame) {
         if (it == g_registrations.end())
             return;
         Registration& r = it->second;
-        if (closed) {
-            // The calls it left are not answered: their memory goes now.
-            r.connections.erase(conn);
-            if (r.waiting.erase(conn) != 0)
-                std::erase_if(r.events, [conn](const Event& e) { return e.conn == conn; });
-        } else if (++r.waiting[conn] > kMaxWaitingCalls) {
-            Hub::Get().Close(conn);
-            return;
-        }
-        r.events.push_back(Event{conn, closed, std::move(frame)});
+        ring = enqueue(r, conn, closed, std::move(frame));
         if (!closed && !r.spare.empty()) {
             frame.body = std::move(r.spare.back());  // the next frame is read into it
             r.spare.pop_back();
-        }
-        if (!r.rung) {
-            r.rung = true;
-            ring = r.window;
         }
     }
     if (ring != nullptr)
@@ -107,7 +123,7 @@ void push(DWORD id, ConnId conn, bool closed, Frame&& frame) {
 
 // Answers a call, or ends a connection, of an object answered on the reading
 // thread, there and then.
-void answer_now(DWORD id, ConnId conn, bool closed, Frame&& frame);
+void answer_now(DWORD id, ConnId conn, const FrameView* frame);
 
 // The call's strings stay for the thread's next call, the by-reference ones
 // taken back from the answer that they were moved to (in order), so that a
@@ -125,7 +141,7 @@ void keep_strings(WireCall& call, WireReply& reply) {
 
 // Never entered again on a thread while it runs (serve and the hub's reading
 // thread take one call at a time), so its call is the thread's own.
-void answer(Registration& r, ConnId conn, Frame& frame) {
+void answer(Registration& r, ConnId conn, const FrameView& frame) {
     static thread_local WireCall call;
     if (frame.kind != FRAME_CALL || !wire_decode_call(frame.body, &call)) {
         Hub::Get().Close(conn);  // a malformed or foreign frame ends that client only
@@ -182,7 +198,9 @@ void client_gone(DWORD id, Registration& r, ConnId conn) {
         PostMessage(r.window, WM_OLE_LAST_CLIENT, 0, 0);
 }
 
-void answer_now(DWORD id, ConnId conn, bool closed, Frame&& frame) {
+// `frame` null: the connection ended.
+void answer_now(DWORD id, ConnId conn, const FrameView* frame) {
+    const bool closed = frame == nullptr;
     Registration* r;
     std::shared_ptr<Answering> answering;
     {
@@ -204,7 +222,7 @@ void answer_now(DWORD id, ConnId conn, bool closed, Frame&& frame) {
         return;
     }
     auto serving = r->object->Serving();
-    answer(*r, conn, frame);
+    answer(*r, conn, *frame);
 }
 
 void keep_spare(DWORD id, std::string&& body) {
@@ -225,10 +243,9 @@ void keep_spare(DWORD id, std::string&& body) {
 // the call has returned.
 void serve(DWORD id) {
     constexpr int kBatch = 16;
-    static thread_local bool serving = false;
-    if (serving)
+    if (t_serving)
         return;
-    serving = true;
+    t_serving = true;
     for (int served = 0;; ++served) {
         Registration* r;
         Event e;
@@ -256,11 +273,65 @@ void serve(DWORD id) {
             client_gone(id, *r, e.conn);
             continue;
         }
-        answer(*r, e.conn, e.frame);
+        answer(*r, e.conn, FrameView{e.frame.kind, e.frame.id, e.frame.body});
         keep_spare(id, std::move(e.frame.body));
     }
-    serving = false;
+    t_serving = false;
 }
+
+}  // namespace
+
+uint64_t loop_generation() {
+    return g_loopGeneration;
+}
+
+void loop_connections(std::vector<LoopConn>* out) {
+    out->clear();
+    const std::thread::id self = std::this_thread::get_id();
+    std::lock_guard lock(g_mu);
+    for (const auto& [id, r] : g_registrations)
+        if (r.thread == self && r.inLoop)
+            for (ConnId conn : r.connections)
+                out->push_back(LoopConn{conn, id});
+}
+
+bool loop_serving() {
+    return t_serving;
+}
+
+void loop_take(DWORD id, ConnId conn, const FrameView& frame) {
+    Registration* r;
+    HWND ring = nullptr;
+    bool queued = false;
+    {
+        std::lock_guard lock(g_mu);
+        auto it = g_registrations.find(id);
+        if (it == g_registrations.end())
+            return;  // revoked: its calls are not answered
+        r = &it->second;
+        queued = !r->events.empty() || t_serving;
+        if (queued) {
+            // Earlier calls wait in the queue, or one is running: this one
+            // takes its turn after them.
+            Frame f{frame.kind, frame.id, {}};
+            if (!r->spare.empty()) {
+                f.body = std::move(r->spare.back());
+                r->spare.pop_back();
+            }
+            assign_bytes(f.body, frame.body);
+            ring = enqueue(*r, conn, false, std::move(f));
+        }
+    }
+    if (ring != nullptr)
+        PostMessage(ring, WM_OLE_PENDING, 0, 0);
+    if (queued)
+        return;
+    t_serving = true;
+    answer(*r, conn, frame);
+    t_serving = false;
+}
+
+namespace {
 
 LRESULT server_window_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     const bool firstClientDue = msg == WM_TIMER && wParam == kFirstClientTimer;
@@ -346,12 +417,14 @@ HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flag
         r.flags = flags;
         r.path = name;
         r.window = window;
+        r.thread = std::this_thread::get_id();
+        r.inLoop = !object->AnswersOnReadingThread();
     }
+    if (!object->AnswersOnReadingThread())
+        LoopReader::StartOnThisThread();  // the loop reads its clients itself
     HubHandlers handlers;
     if (object->AnswersOnReadingThread())
-        handlers.frame = [id](ConnId conn, Frame&& f) {
-            answer_now(id, conn, false, std::move(f));
-        };
+        handlers.view = [id](ConnId conn, const FrameView& f) { answer_now(id, conn, &f); };
     else
         handlers.frame = [id](ConnId conn, Frame&& f) { push(id, conn, false, std::move(f)); };
     handlers.opened = [id](ConnId conn) {
@@ -359,9 +432,10 @@ HRESULT RegisterActiveObject(CDispatchTarget* object, REFCLSID clsid, DWORD flag
         auto it = g_registrations.find(id);
         if (it != g_registrations.end())
             it->second.connections.insert(conn);
+        ++g_loopGeneration;
     };
     if (object->AnswersOnReadingThread())
-        handlers.closed = [id](ConnId conn) { answer_now(id, conn, true, Frame()); };
+        handlers.closed = [id](ConnId conn) { answer_now(id, conn, nullptr); };
     else
         handlers.closed = [id](ConnId conn) { push(id, conn, true, Frame()); };
     int listener = 0;
@@ -399,6 +473,7 @@ HRESULT RevokeActiveObject(DWORD registration, void*) {
             return E_INVALIDARG;
         r = std::move(it->second);
         g_registrations.erase(it);
+        ++g_loopGeneration;
     }
     Hub::Get().StopListening(r.listener);
     unlink(r.path.c_str());

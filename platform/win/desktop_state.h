@@ -16,6 +16,7 @@
 #include "platform/win/display_pump.h"
 #include "platform/win/input.h"
 #include "platform/win/queue.h"
+#include "platform/win/queue_waiter.h"
 #include "platform/win/region.h"
 #include "platform/win/window.h"
 
@@ -58,12 +59,14 @@ struct Queue {
     // call only for a thread that sleeps.
     std::atomic<uint32_t> wakes{0};
     bool sleeping = false;
+    bool polling = false;  // the thread waits in its waiter (below)
     bool quit = false;
     int quitCode = 0;
     std::vector<Timer> timers;
     uint64_t timerOrder = 0;
     Caret caret;
-    DisplayPump* pump = nullptr;  // waits for the thread when a display is up
+    DisplayPump* pump = nullptr;    // waits for the thread when a display is up
+    QueueWaiter* waiter = nullptr;  // waits for the thread's own sockets too
 };
 
 // Wakes the thread asleep on the queue's futex.
@@ -74,6 +77,8 @@ inline void wake_queue(Queue& q) {
     q.wakes.fetch_add(1);
     if (q.sleeping)
         futex_wake_queue(q);
+    if (q.polling)
+        q.waiter->Wake();
     if (q.pump != nullptr)
         q.pump->Wake();
 }
@@ -84,6 +89,8 @@ inline void wake_queue_unlocking(std::unique_lock<std::mutex>& lock, Queue& q) {
     if (q.pump != nullptr)
         q.pump->Wake();
     q.wakes.fetch_add(1);
+    if (q.polling)
+        q.waiter->Wake();
     const bool asleep = q.sleeping;
     lock.unlock();
     if (asleep)

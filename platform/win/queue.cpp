@@ -110,12 +110,27 @@ bool next_message(MSG* out, HWND filter, UINT min, UINT max, bool remove, bool w
         if (!wait)
             return false;
         const bool untimed = nextDue == UINT64_MAX || (d.clock != nullptr && d.clock->Manual());
+        // Timers beyond an int of milliseconds are woken early and wait again.
+        const int timeout =
+            untimed ? -1 : static_cast<int>(std::min<uint64_t>(nextDue - now, INT32_MAX));
         if (DisplayPump* pump = q->pump) {
-            // Timers beyond an int of milliseconds are woken early and wait again.
-            const uint64_t limit = std::min<uint64_t>(nextDue - now, INT32_MAX);
+            QueueWaiter* waiter = q->waiter;
             lock.unlock();
-            pump->Wait(untimed ? -1 : static_cast<int>(limit));
+            if (waiter != nullptr)
+                waiter->Leave();
+            pump->Wait(timeout);
             lock.lock();
+        } else if (QueueWaiter* waiter = q->waiter) {
+            q->polling = true;
+            lock.unlock();
+            const bool ready = waiter->Wait(timeout, filter == nullptr && min == 0 && max == 0);
+            lock.lock();
+            q->polling = false;
+            if (ready) {
+                lock.unlock();
+                waiter->Serve();
+                lock.lock();
+            }
         } else {
             wait_queue(lock, *q, untimed ? -1 : static_cast<int64_t>(nextDue - now));
         }
@@ -202,6 +217,11 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     std::shared_ptr<Queue> target = w->queue;
     target->sent.push_back(s);
     wake_queue(*target);
+    if (QueueWaiter* waiter = me->waiter) {
+        lock.unlock();
+        waiter->Leave();  // its sockets are not read while it waits here
+        lock.lock();
+    }
     while (!s->done) {
         if (!me->sent.empty())
             run_sent(lock, *me);
@@ -372,6 +392,11 @@ void ManualClock::Advance(uint64_t ms) {
 void SetDisplayPump(DisplayPump* pump) {
     std::lock_guard lock(desktop().mu);
     own_queue()->pump = pump;
+}
+
+void SetQueueWaiter(QueueWaiter* waiter) {
+    std::lock_guard lock(desktop().mu);
+    own_queue()->waiter = waiter;
 }
 
 Clock* SetClock(Clock* clock) {

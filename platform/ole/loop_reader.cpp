@@ -1,0 +1,133 @@
+#include "platform/ole/loop_reader.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include "platform/status.h"
+
+namespace {
+
+thread_local std::unique_ptr<LoopReader> t_reader;
+
+bool has(const std::vector<ConnId>& conns, ConnId conn) {
+    return std::find(conns.begin(), conns.end(), conn) != conns.end();
+}
+
+}  // namespace
+
+void LoopReader::StartOnThisThread() {
+    if (t_reader != nullptr)
+        return;
+    auto reader = std::make_unique<LoopReader>();
+    if (reader->wake_ < 0)
+        return;  // the hub serves the thread's calls through its queue instead
+    t_reader = std::move(reader);
+    SetQueueWaiter(t_reader.get());
+}
+
+LoopReader::LoopReader() : wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+LoopReader::~LoopReader() {
+    if (wake_ < 0)
+        return;
+    SetQueueWaiter(nullptr);
+    Leave();  // the thread ends: the hub reads its connections again
+    close(wake_);
+}
+
+void LoopReader::Wake() {
+    const uint64_t one = 1;
+    if (write(wake_, &one, sizeof one) < 0) {
+        // The counter is set already: the wait ends anyway.
+    }
+}
+
+void LoopReader::Release(size_t index) {
+    Hub::Get().Release(claimed_[index].conn);
+    claimed_.erase(claimed_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void LoopReader::Leave() {
+    seen_ = 0;
+    for (size_t i = claimed_.size(); i-- > 0;) {
+        if (claimed_[i].conn == reading_)
+            leaveAfter_ = true;  // its frame is in use: it goes when the call returns
+        else
+            Release(i);
+    }
+}
+
+void LoopReader::ClaimNew() {
+    seen_ = loop_generation();  // before the list: a change after it is seen next time
+    static thread_local std::vector<LoopConn> conns;
+    loop_connections(&conns);
+    std::erase_if(ended_, [&](ConnId conn) {
+        return std::none_of(conns.begin(), conns.end(),
+                            [conn](const LoopConn& c) { return c.conn == conn; });
+    });
+    for (const LoopConn& c : conns) {
+        const bool mine = std::any_of(claimed_.begin(), claimed_.end(),
+                                      [&](const Claimed& m) { return m.conn == c.conn; });
+        int fd = -1;
+        if (!mine && !has(ended_, c.conn) && Hub::Get().Claim(c.conn, &fd) == ST_OK)
+            claimed_.push_back(Claimed{c.conn, c.registration, fd});
+    }
+}
+
+bool LoopReader::Wait(int timeoutMs, bool own) {
+    own = own && !loop_serving();
+    if (!own)
+        Leave();
+    else if (seen_ != loop_generation())
+        ClaimNew();
+    // Not its own wait: only a connection whose call is running may still
+    // be claimed, and it is not read until that call returns.
+    fds_.assign(1, pollfd{wake_, POLLIN, 0});
+    if (own)
+        for (const Claimed& c : claimed_)
+            fds_.push_back(pollfd{c.fd, POLLIN, 0});
+    ready_.clear();
+    if (poll(fds_.data(), fds_.size(), timeoutMs) <= 0)
+        return false;
+    if (fds_[0].revents != 0) {
+        uint64_t count;
+        if (read(wake_, &count, sizeof count) < 0) {
+            // Taken already: nothing to clear.
+        }
+    }
+    for (size_t i = 1; i < fds_.size(); ++i)
+        if (fds_[i].revents != 0)
+            ready_.push_back(claimed_[i - 1].conn);
+    return !ready_.empty();
+}
+
+void LoopReader::Serve() {
+    // A call may wait for messages in a loop of its own, which takes no
+    // sockets but clears ready_: the list being served is kept apart.
+    serving_.swap(ready_);
+    for (ConnId conn : serving_) {
+        auto it = std::find_if(claimed_.begin(), claimed_.end(),
+                               [conn](const Claimed& c) { return c.conn == conn; });
+        if (it == claimed_.end())
+            continue;  // given back meanwhile
+        const DWORD registration = it->registration;
+        reading_ = conn;
+        const bool ok = Hub::Get().ReadClaimed(
+            conn, [&](const FrameView& frame) { loop_take(registration, conn, frame); });
+        reading_ = 0;
+        if (!ok)
+            ended_.push_back(conn);
+        if (!ok || leaveAfter_) {
+            it = std::find_if(claimed_.begin(), claimed_.end(),
+                              [conn](const Claimed& c) { return c.conn == conn; });
+            if (it != claimed_.end())
+                Release(static_cast<size_t>(it - claimed_.begin()));
+        }
+        leaveAfter_ = false;
+    }
+    serving_.clear();
+}

@@ -1,0 +1,334 @@
+// An object served in its thread's message loop: the loop's thread reads
+// its clients' connections itself while it waits, and gives them back to
+// the hub when it waits through something else or ends.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/ipc/endpoint.h"
+#include "platform/ole/driver.h"
+#include "platform/ole/server.h"
+#include "platform/ole/wire.h"
+#include "platform/status.h"
+#include "platform/win/display_pump.h"
+#include "platform/win/messages.h"
+#include "platform/win/queue.h"
+#include "platform/win/window.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr DISPID kAppend = 1, kNap = 2, kQuit = 3, kTouch = 4;
+constexpr UINT WM_TEST_PUMP = WM_USER + 40;  // the loop's thread starts waiting in a display
+
+class CLoopServer : public CDispatchTarget {
+public:
+    const DispatchMap& GetDispatchMap() const override {
+        static const DispatchMap map = {DISP_METHOD(CLoopServer, kAppend, "Append", Append),
+                                        DISP_METHOD(CLoopServer, kNap, "Nap", Nap),
+                                        DISP_METHOD(CLoopServer, kQuit, "Quit", Quit),
+                                        DISP_METHOD(CLoopServer, kTouch, "Touch", Touch)};
+        return map;
+    }
+    void OnClientClosed(ConnId) override { ++closed; }
+    // Records the value; the number of values so far, or -1 off the loop's thread.
+    long Append(long value) {
+        if (std::this_thread::get_id() != loop)
+            return -1;
+        std::lock_guard lock(mu);
+        seen.push_back(value);
+        return static_cast<long>(seen.size());
+    }
+    long Nap(long ms) {
+        usleep(static_cast<useconds_t>(ms) * 1000);
+        return 0;
+    }
+    // Marks the buffer's first character.
+    long Touch(BSTR* buffer) {
+        (*buffer)[0] = u'x';
+        return static_cast<long>(SysStringLen(*buffer));
+    }
+    long Quit() {
+        PostQuitMessage(0);
+        return 0;
+    }
+    std::vector<long> Seen() {
+        std::lock_guard lock(mu);
+        return seen;
+    }
+
+    std::thread::id loop;
+    std::atomic<int> closed{0};
+
+private:
+    std::mutex mu;
+    std::vector<long> seen;
+};
+
+// A display's share of the loop, as a test stands it in: waits until woken.
+class TestPump : public DisplayPump {
+public:
+    void Wait(int timeoutMs) override {
+        std::unique_lock lock(mu_);
+        auto woken = [&] { return woken_; };
+        if (timeoutMs < 0)
+            cv_.wait(lock, woken);
+        else
+            cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), woken);
+        woken_ = false;
+    }
+    void Wake() override {
+        std::lock_guard lock(mu_);
+        woken_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex mu_;
+    std::condition_variable cv_;
+    bool woken_ = false;
+};
+
+TestPump g_pump;
+
+LRESULT pump_switch_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_TEST_PUMP) {
+        SetDisplayPump(&g_pump);
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// Waits, bounded, for `done` to hold.
+bool eventually(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000 && !done(); ++i)
+        usleep(10000);
+    return done();
+}
+
+size_t open_descriptors() {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
+}
+
+class LoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir_.path().empty());
+        setenv("SUITE_DESKTOP", dir_.file("desk").c_str(), 1);
+        AfxOleGetMessageFilter()->SetMessagePendingDelay(5000);
+    }
+    void TearDown() override {
+        if (thread_.joinable()) {
+            PostMessage(window_, WM_QUIT, 0, 0);
+            thread_.join();
+        }
+        unsetenv("SUITE_DESKTOP");
+    }
+
+    // Registers the object on a thread of its own that runs a message loop
+    // until it is told to quit, and revokes it then unless told not to (a
+    // window of a thread that has ended cannot be destroyed).
+    void StartLoop(bool revokeAtEnd = true) {
+        std::atomic<bool> ready{false};
+        thread_ = std::thread([&, revokeAtEnd] {
+            server_.loop = std::this_thread::get_id();
+            WNDCLASS wc;
+            wc.lpfnWndProc = pump_switch_proc;
+            wc.lpszClassName = "LoopTestSwitch";
+            RegisterClass(&wc);
+            window_ = CreateWindowEx(0, "LoopTestSwitch", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
+            RegisterActiveObject(&server_, clsid_, ACTIVEOBJECT_STRONG, &registration_);
+            ready = true;
+            MSG msg;
+            while (GetMessage(&msg, nullptr, 0, 0) > 0)
+                DispatchMessage(&msg);
+            SetDisplayPump(nullptr);
+            if (revokeAtEnd)
+                RevokeActiveObject(registration_, nullptr);
+        });
+        ASSERT_TRUE(eventually([&] { return ready.load(); }));
+        ASSERT_NE(registration_, 0u);
+    }
+    LPDISPATCH Connect() {
+        LPDISPATCH dispatch = nullptr;
+        EXPECT_EQ(GetActiveObject(clsid_, nullptr, &dispatch), S_OK);
+        return dispatch;
+    }
+    int ConnectRaw() {
+        std::string rot;
+        EXPECT_EQ(ole_rot_dir(&rot), 0);
+        int fd = -1;
+        EXPECT_EQ(endpoint_connect(rot + "/" + StringFromCLSID(clsid_), &fd), 0);
+        return fd;
+    }
+
+    // {9C1D2E3F-51A7-4C0B-8E2D-00000000AB03}
+    CLSID clsid_ = {0x9C1D2E3F, 0x51A7, 0x4C0B, {0x8E, 0x2D, 0x00, 0x00, 0x00, 0x00, 0xAB, 0x03}};
+    TempDir dir_;
+    CLoopServer server_;
+    std::thread thread_;
+    HWND window_ = nullptr;
+    DWORD registration_ = 0;
+};
+
+long append(COleDispatchDriver& driver, long value) {
+    static const BYTE params[] = VTS_I4;
+    long result = 0;
+    driver.InvokeHelper(kAppend, DISPATCH_METHOD, VT_I4, &result, params, value);
+    return result;
+}
+
+std::string call_frame(uint32_t id, DISPID dispid, int32_t value) {
+    WireCall call;
+    call.dispid = dispid;
+    call.vtRet = VT_I4;
+    call.args.push_back(WireArg{VT_I4, value, {}, false});
+    return frame_encode(Frame{FRAME_CALL, id, wire_encode_call(call)});
+}
+
+// A call of Touch with a buffer of `bytes` bytes by reference.
+std::string touch_frame(uint32_t id, size_t bytes) {
+    WireCall call;
+    call.dispid = kTouch;
+    call.vtRet = VT_I4;
+    call.args.push_back(WireArg{VT_BSTR | VT_BYREF, 0, std::string(bytes, 'b'), false});
+    return frame_encode(Frame{FRAME_CALL, id, wire_encode_call(call)});
+}
+
+// The next answer's id and result; id 0 when none came.
+std::pair<uint32_t, long> answer(Channel& peer) {
+    Frame frame;
+    WireReply reply;
+    if (peer.Receive(&frame, 5000) != 1 || !wire_decode_reply(frame.body, &reply))
+        return {0, 0};
+    return {frame.id, reply.result.number};
+}
+
+TEST_F(LoopTest, CallsOfSeveralClientsRunOnTheLoopsThreadInTheirOrder) {
+    StartLoop();
+    constexpr long kClients = 3, kCalls = 150;
+    std::vector<std::thread> clients;
+    std::atomic<int> wrong{0};
+    for (long c = 0; c < kClients; ++c)
+        clients.emplace_back([&, c] {
+            COleDispatchDriver driver(Connect());
+            for (long i = 0; i < kCalls; ++i)
+                wrong += append(driver, c * 1000 + i) <= 0;
+        });
+    for (std::thread& t : clients)
+        t.join();
+    EXPECT_EQ(wrong, 0);
+    const std::vector<long> seen = server_.Seen();
+    ASSERT_EQ(seen.size(), static_cast<size_t>(kClients * kCalls));
+    std::vector<long> next(kClients, 0);
+    for (long value : seen)
+        EXPECT_EQ(value % 1000, next[value / 1000]++) << "client " << value / 1000;
+}
+
+TEST_F(LoopTest, CallsSentTogetherAreAnsweredInTheirOrder) {
+    StartLoop();
+    Channel peer(ConnectRaw());
+    // The first call may come through the hub; the rest are read by the loop.
+    ASSERT_EQ(fd_write_all(peer.fd(), call_frame(1, kAppend, 7)), 0);
+    EXPECT_EQ(answer(peer), std::make_pair(1u, 1L));
+    std::string batch;
+    for (uint32_t id = 2; id <= 9; ++id)
+        batch += call_frame(id, kAppend, static_cast<int32_t>(id));
+    ASSERT_EQ(fd_write_all(peer.fd(), batch), 0);
+    for (uint32_t id = 2; id <= 9; ++id)
+        EXPECT_EQ(answer(peer), std::make_pair(id, static_cast<long>(id))) << id;
+}
+
+TEST_F(LoopTest, ClientsThatLeaveMidCallOrSendGarbageEndOnlyThemselves) {
+    StartLoop();
+    COleDispatchDriver steady(Connect());
+    EXPECT_EQ(append(steady, 1), 1);
+    // Gone while its call runs: the answer has nowhere to go.
+    const int leaving = ConnectRaw();
+    ASSERT_EQ(fd_write_all(leaving, call_frame(1, kAppend, 2)), 0);
+    ASSERT_EQ(fd_write_all(leaving, call_frame(2, kNap, 200)), 0);
+    usleep(50000);
+    close(leaving);
+    // A frame of an impossible size ends its connection.
+    Channel garbage(ConnectRaw());
+    ASSERT_EQ(fd_write_all(garbage.fd(), std::string("\x02\0\0\0\x01", 5)), 0);
+    Frame none;
+    EXPECT_EQ(garbage.Receive(&none, 5000), ST_SOCK_CONNECT);
+    // A call that is not an automation call ends it too.
+    Channel foreign(ConnectRaw());
+    ASSERT_EQ(fd_write_all(foreign.fd(), frame_encode(Frame{FRAME_POST, 1, "x"})), 0);
+    EXPECT_EQ(foreign.Receive(&none, 5000), ST_SOCK_CONNECT);
+    EXPECT_EQ(append(steady, 3), 3);
+    // Only the client that called is told of: the others never were clients.
+    EXPECT_TRUE(eventually([&] { return server_.closed == 1; }));
+    EXPECT_EQ(server_.Seen(), (std::vector<long>{1, 2, 3}));
+}
+
+TEST_F(LoopTest, CallsAreAnsweredWhileTheThreadWaitsInADisplay) {
+    StartLoop();
+    COleDispatchDriver driver(Connect());
+    EXPECT_EQ(append(driver, 1), 1);  // its connection is the loop's now
+    ASSERT_TRUE(PostMessage(window_, WM_TEST_PUMP, 0, 0));
+    for (long i = 2; i <= 5; ++i) {
+        long result = 0;
+        ASSERT_NO_THROW(result = append(driver, i)) << i;
+        EXPECT_EQ(result, i);
+    }
+}
+
+TEST_F(LoopTest, ConnectionsGoBackToTheHubWhenTheThreadEnds) {
+    // The object stays registered past its thread: a class of its own.
+    clsid_.Data4[7] = 0x04;
+    StartLoop(false);
+    auto client = std::make_unique<COleDispatchDriver>(Connect());
+    EXPECT_EQ(append(*client, 1), 1);
+    client->InvokeHelper(kQuit, DISPATCH_METHOD, VT_I4, nullptr, nullptr);
+    thread_.join();
+    // The client leaves after the loop has gone: its end of the connection
+    // is closed by the hub, which reads it again.
+    const size_t before = open_descriptors();
+    client.reset();
+    EXPECT_TRUE(eventually([&] { return open_descriptors() <= before - 2; }));
+}
+
+TEST_F(LoopTest, AnswersAPeerDoesNotReadYetWaitAndTheLoopServesOthersMeanwhile) {
+    StartLoop();
+    Channel slow(ConnectRaw());
+    ASSERT_EQ(fd_write_all(slow.fd(), call_frame(1, kAppend, 1)), 0);
+    EXPECT_EQ(answer(slow), std::make_pair(1u, 1L));
+    // Answers far beyond what the socket holds, written while the peer reads nothing.
+    constexpr size_t kBytes = 512 * 1024;
+    constexpr uint32_t kCalls = 3;
+    std::string calls;
+    for (uint32_t id = 2; id < 2 + kCalls; ++id)
+        calls += touch_frame(id, kBytes);
+    ASSERT_EQ(fd_write_all(slow.fd(), calls), 0);
+    COleDispatchDriver other(Connect());
+    EXPECT_EQ(append(other, 2), 2);
+    usleep(100000);
+    EXPECT_EQ(append(other, 3), 3);
+    for (uint32_t id = 2; id < 2 + kCalls; ++id) {
+        Frame frame;
+        WireReply reply;
+        ASSERT_EQ(slow.Receive(&frame, 5000), 1) << id;
+        ASSERT_TRUE(wire_decode_reply(frame.body, &reply));
+        EXPECT_EQ(frame.id, id);
+        EXPECT_EQ(reply.result.number, static_cast<long>(kBytes / 2));
+        ASSERT_EQ(reply.outs.size(), 1u);
+        EXPECT_EQ(reply.outs[0].bytes, "x" + std::string(1, '\0') + std::string(kBytes - 2, 'b'));
+    }
+}
+
+}  // namespace
