@@ -12985,10 +12985,6 @@ custom
 (a)
 =@adj::::O{特注の}
 =@adj:::TECHNICAL:O{カスタムの}
-deprecate
-(v,0000)
-= it1:::TECHNICAL:X{非推奨とする} [ON]{を}
-= it1::::X{非難する} [ON]{を}
 locally
 (adv)
 = av1:::TECHNICAL: {ローカルに}

@@ -1247,7 +1247,7 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
         {"He reads books and even magazines.", "彼は本と雑誌さえ読む。"},
         // A help line of a verb and a compound object whose first noun is
         // also a verb (commit message).
-        {"edit commit message", "コミット・メッセージを編集する"},
+        {"edit commit message", "コミットメッセージを編集する"},
         {"commit the changes", "変更をコミットする"},
         {"If the build failed, try again.", "ビルドが失敗したら、再び試みなさい。"},  // accepted
         {"They built a house.", "彼らは家を建てた。"},
