@@ -12996,6 +12996,13 @@ upstream
 (adv)
 =@av1:::TECHNICAL: {開発元で}
 =@av1:::: {上流に}
+index
+(n,9,indices)
+= nous:::RELATION: {索引}
+= nous:::RELATION,TECHNICAL,EVERYDAY: {インデックス}
+(v,0000)
+=@it1::::I{索引を付ける} [ON]{に}
+=@it1:::TECHNICAL:X{インデックス付けする} [ON]{を}
 ref
 (n,2)
 = nous:::SOFTWARE,TECHNICAL: {参照}

@@ -889,6 +889,8 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"The program is written in Java.", "Java", "ジャワ"},
         {"Each glyph index is two bytes.", "グリフインデックス", "字体"},
         {"The request timed out.", "タイムアウトした", "計"},
+        {"Rebuild the index of the database.", "データベースのインデックス", "索引"},
+        {"Look up the word in the index of the book.", "本の索引", "インデックス"},
         {"Roll back the last transaction of the database.", "ロールバックする", "転が"},
         {"The server falls back to the default port.", "フォールバック", "落ち"},
         {"He fell back on his savings.", "貯蓄に頼った", "フォールバック"},
