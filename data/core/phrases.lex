@@ -867,7 +867,7 @@ respond to
 (v,9999,responded to,responded to,responds to,responding to)
 = it1::::I{応じる} [ON]{に}
 refer to
-(v,9999,refered to,refered to,refers to,refering to)
+(v,9999,referred to,referred to,refers to,referring to)
 = it1::::X{参照する} [ON]{を}
 hear about
 (v,9999,heard about,heard about,hears about,hearing about)

@@ -882,6 +882,8 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Create an annotated tag.", "注釈付きタグ", "注解"},
         {"Perform a three-way merge.", "3方向マージ", "方法"},
         {"Set the name of the committer.", "コミッター", "committer"},
+        {"The file referred to by the link is removed.", "リンクによって参照されたファイル",
+         "言及"},
         {"Report the bug to the upstream developers.", "開発元の開発者", "上流"},
         {"We rowed upstream.", "上流に", "開発元"},
         {"Launch the program with the --debug option.", "起動する", "打ち上げ"},
