@@ -470,6 +470,9 @@ look after
 look up
 (v,9999,looked up,looked up,looks up,looking up)
 = it1::::I{調べる} [ON]{を}
+see also
+(v,9999,saw also,seen also,sees also,seeing also)
+= it1::::X{参照する} [ON]{も}
 look into
 (v,9999,looked into,looked into,looks into,looking into)
 = it1::::I{調べる} [ON]{を}
@@ -868,7 +871,8 @@ respond to
 = it1::::I{応じる} [ON]{に}
 refer to
 (v,9999,referred to,referred to,refers to,referring to)
-= it1::::X{参照する} [ON]{を}
+= it1:::TECHNICAL:X{参照する} [ON]{を}
+= it1::::X{言及する} [ON]{に}
 hear about
 (v,9999,heard about,heard about,hears about,hearing about)
 = it1::::K{聞く} [ON]{について}

@@ -1275,8 +1275,8 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "The following are recognized."),
               "次のものは認識される。");  // accepted
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "The following options are supported."),
-              "次のオプションはサポートされる。");                                    // accepted
-    EXPECT_EQ(simple(ENG_KIND_PLAIN, "See also git-log(1)."), "git-log(1)も見る。");  // accepted
+              "次のオプションはサポートされる。");  // accepted
+    EXPECT_EQ(simple(ENG_KIND_PLAIN, "See also git-log(1)."), "git-log(1)も参照する。");
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "The accepted values are: 0 and 1."),
               "受け付けられた値は0と1である。");  // accepted
     eng_set_mode("K");
