@@ -233,23 +233,34 @@ void CMorvView::ShowRunSentence(uint32_t sentence) {
 
 // The sentence goes to the server before the view scrolls to it and marks
 // it, so that the view's work is done while the server translates; a
-// message about the sentence still shows with the sentence in view.
+// message about the sentence still shows with the sentence in view. A
+// template goes ahead of the translation's call, in the same write, and its
+// status comes with that call's answer.
 void CMorvView::SendRunSentence(uint32_t sentence, int multi) {
     CMorvEdit* pane = pane_.get();
     bool shown = false;
-    if (english_source()) {
-        RepairSourcePhrases(sentence);
-    } else {
-        pane->GetSentenceText(sentence, runTranslation_, sizeof runTranslation_, 1, 0);
-        if (const long status = server_->SetTemplate(runSource_, runTranslation_); status < 0) {
+    auto templateStatus = [&](long status) {
+        if (status >= 0)
+            return;
+        if (!shown)
             ShowRunSentence(sentence);
-            shown = true;
-            MessageBeep(kBeep);
-            report_status(status, IDS_TEMPLATE_FAILED, SEVERITY_WARNING, multi, runCurrent);
-        }
+        shown = true;
+        MessageBeep(kBeep);
+        report_status(status, IDS_TEMPLATE_FAILED, SEVERITY_WARNING, multi, runCurrent);
+    };
+    if (english_source())
+        RepairSourcePhrases(sentence);
+    const bool spans = pane->GetPhraseSpans(sentence, runSpans_) >= 0;
+    bool ahead = false;
+    if (!english_source()) {
+        pane->GetSentenceText(sentence, runTranslation_, sizeof runTranslation_, 1, 0);
+        // Without a translation's call to follow, the template goes alone.
+        ahead = spans && server_->SetTemplateAhead(runSource_, runTranslation_) == 0;
+        if (!ahead)
+            templateStatus(server_->SetTemplate(runSource_, runTranslation_));
     }
     runTranslation_[0] = 0;
-    if (pane->GetPhraseSpans(sentence, runSpans_) < 0) {
+    if (!spans) {
         if (!shown)
             ShowRunSentence(sentence);
         ReportRunMessage(IDS_TOO_MANY_PHRASES, SEVERITY_WARNING, multi);
@@ -259,6 +270,8 @@ void CMorvView::SendRunSentence(uint32_t sentence, int multi) {
     long room = sizeof runTranslation_ - 1;
     const long status = server_->TranslateSimple((runKind & 0xFFF) << 4, runSource_, &room,
                                                  runTranslation_, runSpans_, ID_TRANS_DONE);
+    if (ahead)
+        templateStatus(server_->TemplateStatus());
     if (!shown)
         ShowRunSentence(sentence);
     if (status >= 0)

@@ -69,6 +69,17 @@ public:
     TRN_METHODS(TRN_CLIENT_WRAPPER)
 #undef TRN_CLIENT_WRAPPER
 
+    // A method sent ahead of the next call (COleDispatchDriver::InvokeAhead),
+    // its arguments by value; its ticket.
+    template <long Dispid, class... A>
+    uint32_t Ahead(A... args) {
+        static_assert(std::string_view(trn_client::kKinds<A...>) == trn_kinds(Dispid),
+                      "the arguments do not fit the method's kinds");
+        return InvokeAhead(Dispid, DISPATCH_METHOD, VT_I4,
+                           reinterpret_cast<const BYTE*>(trn_kinds(Dispid)),
+                           static_cast<typename trn_client::Arg<std::decay_t<A>>::Type>(args)...);
+    }
+
 private:
     template <long Dispid, class... A>
     long Call(A... args) {

@@ -225,6 +225,25 @@ long Transrv::SetTemplate(const char* a, const char* b) {
     return Pass(TRN_CALL(SetTemplate), a, b);
 }
 
+long Transrv::SetTemplateAhead(const char* a, const char* b) {
+    templateTicket_ = 0;
+    return Guard([&] {
+        templateTicket_ = srv_->Ahead<TRN_SET_TEMPLATE>(handle_, a, b);
+        return 0L;
+    });
+}
+
+long Transrv::TemplateStatus() {
+    if (templateTicket_ == 0)
+        return 0;
+    long result = 0;
+    const HRESULT hr = srv_->AheadResult(templateTicket_, &result);
+    templateTicket_ = 0;
+    if (hr == S_OK)
+        return result;
+    return transport_status(hr == E_PENDING ? RPC_E_DISCONNECTED : hr);
+}
+
 long Transrv::TranslateSimple(long kind, const char* text, long* length, char* out,
                               const unsigned char* phrases, long notifyCmd) {
     if (length == nullptr || out == nullptr)

@@ -73,6 +73,14 @@ public:
     long End();
     long TranStop();
     long SetTemplate(const char* a, const char* b);
+    // The same sent ahead of the next call, in the same write, so that the
+    // pair costs one round trip; its status comes with that call's answer
+    // (TemplateStatus). 0, or the status of a call that could not be made.
+    long SetTemplateAhead(const char* a, const char* b);
+    // The status of the template sent ahead, once the next call returned:
+    // the server's, or ST_SRV_CONNECT when that call failed and the answer
+    // never came; 0 when none was sent ahead.
+    long TemplateStatus();
     // Synchronous when there is no handle yet or notifyCmd is 0; else the
     // server answers at once and posts WM_COMMAND notifyCmd when done.
     long TranslateSimple(long kind, const char* text, long* length, char* out,
@@ -188,4 +196,5 @@ private:
     std::string folder_;  // of the last Init
     long timeoutMs_ = 0;
     BSTR transfer_ = nullptr;
+    uint32_t templateTicket_ = 0;  // of the template sent ahead, 0 for none
 };

@@ -121,19 +121,22 @@ int endpoint_lock(const std::string& path) {
     return fd;
 }
 
-FrameGather::FrameGather(uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces) {
+FrameGather::FrameGather(uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces,
+                         std::string_view before) {
     size_t size = 0;
     for (std::string_view p : pieces)
         size += p.size();
     le_put32(header_, static_cast<uint32_t>(5 + size));
     header_[4] = static_cast<char>(kind);
     le_put32(header_ + 5, id);
-    iov_.reserve(1 + pieces.size());
+    iov_.reserve(2 + pieces.size());
+    if (!before.empty())
+        iov_.push_back(iovec{const_cast<char*>(before.data()), before.size()});
     iov_.push_back(iovec{header_, sizeof header_});
     for (std::string_view p : pieces)
         if (!p.empty())
             iov_.push_back(iovec{const_cast<char*>(p.data()), p.size()});
-    left_ = sizeof header_ + size;
+    left_ = before.size() + sizeof header_ + size;
 }
 
 ssize_t FrameGather::Send(int fd, int flags) {
@@ -161,9 +164,9 @@ void FrameGather::AppendLeft(std::string* out) const {
                      std::string_view(static_cast<const char*>(iov_[i].iov_base), iov_[i].iov_len));
 }
 
-int fd_write_pieces(int fd, uint8_t kind, uint32_t id,
-                    const std::vector<std::string_view>& pieces) {
-    FrameGather frame(kind, id, pieces);
+int fd_write_pieces(int fd, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces,
+                    std::string_view before) {
+    FrameGather frame(kind, id, pieces, before);
     while (frame.Left() > 0) {
         const ssize_t n = frame.Send(fd, 0);
         if (n < 0 && errno == EINTR)

@@ -38,14 +38,17 @@ int fd_write_all(int fd, std::string_view bytes);
 // order (WireWriter::Pieces). ST_OK or ST_SOCK_CONNECT.
 int fd_write_frame(int fd, const Frame& frame);
 int fd_write_body(int fd, uint8_t kind, uint32_t id, std::string_view body);
-int fd_write_pieces(int fd, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces);
+int fd_write_pieces(int fd, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces,
+                    std::string_view before = {});
 
 // A frame laid out for gathered writes: its header, then its body's pieces
-// where they lie (they must outlive it). Each Send writes what is left with
-// one sendmsg (never raising SIGPIPE) and drops what went.
+// where they lie (they must outlive it), after the bytes `before` (whole
+// frames written ahead of it in the same write). Each Send writes what is
+// left with one sendmsg (never raising SIGPIPE) and drops what went.
 class FrameGather {
 public:
-    FrameGather(uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces);
+    FrameGather(uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces,
+                std::string_view before = {});
     FrameGather(const FrameGather&) = delete;
     FrameGather& operator=(const FrameGather&) = delete;
 

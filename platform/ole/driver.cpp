@@ -4,6 +4,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -141,7 +142,9 @@ void IDispatch::Exchange(WireReplyView* reply) {
         throw transport_error(RPC_E_DISCONNECTED);
     const uint32_t id = ++nextCall_;
     send_.Pieces(&sendPieces_);
-    if (fd_write_pieces(channel_.fd(), FRAME_CALL, id, sendPieces_) != ST_OK) {
+    const int st = fd_write_pieces(channel_.fd(), FRAME_CALL, id, sendPieces_, ahead_);
+    ahead_.clear();
+    if (st != ST_OK) {
         dead_ = true;
         throw transport_error(RPC_E_DISCONNECTED);
     }
@@ -161,6 +164,8 @@ void IDispatch::Exchange(WireReplyView* reply) {
             }
             return;
         }
+        if (got > 0 && f.kind == FRAME_REPLY && TakeAhead(f))
+            continue;
         if (got > 0)
             continue;  // the late answer of a call that timed out
         paint_windows();
@@ -176,6 +181,49 @@ void IDispatch::Call(DISPID dispid, WORD flags, VARTYPE vtRet, const std::vector
     WireReplyView reply;
     Exchange(&reply);
     take(reply);
+}
+
+bool IDispatch::TakeAhead(const FrameView& f) {
+    auto it = std::find(awaited_.begin(), awaited_.end(), f.id);
+    if (it == awaited_.end())
+        return false;
+    awaited_.erase(it);
+    WireReplyView reply;
+    if (!wire_decode_reply(f.body, &reply))
+        reply.hr = RPC_E_INVALID_DATA;
+    constexpr size_t kKept = 64;  // outcomes nobody asked for do not pile up
+    if (outcomes_.size() >= kKept)
+        outcomes_.erase(outcomes_.begin());
+    outcomes_[f.id] = Outcome{reply.hr, reply.result.number};
+    return true;
+}
+
+uint32_t IDispatch::CallAhead(DISPID dispid, WORD flags, VARTYPE vtRet,
+                              const std::vector<WireValue>& args) {
+    std::lock_guard lock(mu_);
+    if (dead_)
+        throw transport_error(RPC_E_DISCONNECTED);
+    for (const WireValue& a : args)
+        if ((a.vt & VT_BYREF) != 0)
+            throw COleDispatchException(DISP_E_TYPEMISMATCH,
+                                        "a call sent ahead takes no reference");
+    WireWriter body;
+    wire_write_call(dispid, flags, vtRet, args, &body);
+    const uint32_t id = ++nextCall_;
+    ahead_ += frame_encode(Frame{FRAME_CALL, id, body.Join()});
+    awaited_.push_back(id);
+    return id;
+}
+
+bool IDispatch::AheadOutcome(uint32_t ticket, HRESULT* hr, long* result) {
+    std::lock_guard lock(mu_);
+    auto it = outcomes_.find(ticket);
+    if (it == outcomes_.end())
+        return false;
+    *hr = it->second.hr;
+    *result = it->second.result;
+    outcomes_.erase(it);
+    return true;
 }
 
 void IDispatch::Call(const WireCall& call, WireReply* reply) {
@@ -407,6 +455,33 @@ void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRe
         copy_back(reply, outs);
         store_return(reply, vtRet, pvRet);
     });
+}
+
+uint32_t COleDispatchDriver::InvokeAhead(DISPID dwDispID, WORD wFlags, VARTYPE vtRet,
+                                         const BYTE* pbParamInfo, ...) {
+    if (m_lpDispatch == nullptr)
+        throw COleDispatchException(E_FAIL, "no automation object attached");
+    std::vector<WireValue> args;
+    std::vector<OutSlot> outs;
+    va_list ap;
+    va_start(ap, pbParamInfo);
+    try {
+        collect_args(pbParamInfo, ap, &args, &outs);
+    } catch (...) {
+        va_end(ap);
+        throw;
+    }
+    va_end(ap);
+    return m_lpDispatch->CallAhead(dwDispID, wFlags, vtRet, args);
+}
+
+HRESULT COleDispatchDriver::AheadResult(uint32_t ticket, long* result) {
+    HRESULT hr = E_PENDING;
+    long value = 0;
+    if (m_lpDispatch != nullptr && m_lpDispatch->AheadOutcome(ticket, &hr, &value) &&
+        result != nullptr)
+        *result = value;
+    return hr;
 }
 
 COleMessageFilter* AfxOleGetMessageFilter() {

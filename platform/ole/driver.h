@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,13 +44,24 @@ public:
     // from call to call.
     void Call(DISPID dispid, WORD flags, VARTYPE vtRet, const std::vector<WireValue>& args,
               const std::function<void(const WireReplyView&)>& take);
+    // A call whose answer the caller need not wait for (no argument by
+    // reference): it goes out with the next call, in the same write, and
+    // its answer, which the server gives first, is read in that call's wait.
+    // Its ticket, for AheadOutcome.
+    uint32_t CallAhead(DISPID dispid, WORD flags, VARTYPE vtRet,
+                       const std::vector<WireValue>& args);
+    // The outcome of a call sent ahead, once its answer was read: true with
+    // its result code and integer result (the outcome is then forgotten).
+    bool AheadOutcome(uint32_t ticket, HRESULT* hr, long* result);
 
 private:
     friend HRESULT ole_connect(REFCLSID clsid, IDispatch** out);
     explicit IDispatch(int fd) : channel_(fd) {}
-    // Sends the call in send_ and waits for its answer, read into *reply.
-    // Lock held.
+    // Sends the calls ahead and the call in send_ and waits for its answer,
+    // read into *reply. Lock held.
     void Exchange(WireReplyView* reply);
+    // Keeps the outcome of a call sent ahead when `f` answers one.
+    bool TakeAhead(const FrameView& f);
     std::atomic<ULONG> refs_{1};
     std::mutex mu_;
     Channel channel_;
@@ -57,6 +69,13 @@ private:
     std::vector<std::string_view> sendPieces_;
     uint32_t nextCall_ = 0;
     bool dead_ = false;
+    struct Outcome {
+        HRESULT hr;
+        long result;
+    };
+    std::string ahead_;              // calls to go out with the next one, whole frames
+    std::vector<uint32_t> awaited_;  // tickets sent whose answers are still to come
+    std::map<uint32_t, Outcome> outcomes_;
 };
 using LPDISPATCH = IDispatch*;
 
@@ -109,6 +128,14 @@ public:
     // E_FAIL.
     void InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
                       const BYTE* pbParamInfo, ...);
+    // The same call sent ahead of the next one (IDispatch::CallAhead): its
+    // arguments by value only. Its ticket; throws as InvokeHelper does.
+    uint32_t InvokeAhead(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, const BYTE* pbParamInfo, ...);
+    // The outcome of a call sent ahead, once the next call has returned:
+    // S_OK with its integer result in *result, the server's failure code,
+    // or E_PENDING when its answer has not been read (the next call failed
+    // or was not made yet).
+    HRESULT AheadResult(uint32_t ticket, long* result);
 
     LPDISPATCH m_lpDispatch = nullptr;
     BOOL m_bAutoRelease = TRUE;

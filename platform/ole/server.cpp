@@ -170,8 +170,28 @@ bool ends_with_last_client(const Registration& r) {
 }
 
 // The registering thread's end of a weak registration: the registration
-// goes and the thread's message loop ends.
+// goes and the thread's message loop ends. Unless a client has called since
+// the last one left: that is looked at while no call is being answered, and
+// none is answered after it, so a client is never answered and then dropped.
 void end_registration(DWORD id) {
+    std::shared_ptr<Answering> answering;
+    {
+        std::lock_guard lock(g_mu);
+        auto it = g_registrations.find(id);
+        if (it == g_registrations.end())
+            return;
+        answering = it->second.answering;
+    }
+    {
+        std::lock_guard held(answering->mu);
+        {
+            std::lock_guard lock(g_mu);
+            auto it = g_registrations.find(id);
+            if (it == g_registrations.end() || !ends_with_last_client(it->second))
+                return;
+        }
+        answering->revoked = true;
+    }
     RevokeActiveObject(id, nullptr);
     PostQuitMessage(0);
 }

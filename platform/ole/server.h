@@ -3,8 +3,9 @@
 // RegisterActiveObject makes an object the one running object of its class
 // on the desktop: it listens at "<desktop>/rot/<class id>", and the calls of
 // every client run on the calling thread, which must run a message loop
-// (GetMessage and DispatchMessage): a hidden window of that thread takes
-// them one at a time in arrival order. An object that answers them on the
+// (GetMessage and DispatchMessage), one at a time in arrival order: inside
+// its GetMessage, which reads the clients' sockets while it waits, or, when
+// the thread waits elsewhere, through a hidden window's message. An object that answers them on the
 // reading thread (CDispatchTarget::AnswersOnReadingThread) needs no loop
 // for its calls; a weak registration's end still comes through the loop. When another process
 // already serves the class, registration fails with CO_E_WRONG_SERVER_IDENTITY and nothing is

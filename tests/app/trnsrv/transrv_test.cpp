@@ -488,6 +488,37 @@ TEST_F(TransrvTest, TransportFailuresBecomeStatuses) {
     }
 }
 
+TEST_F(TransrvTest, ATemplateSentAheadGoesBeforeTheNextCallAndKeepsItsStatus) {
+    char buffer[256];
+    EXPECT_EQ(trn_->TemplateStatus(), 0);  // none was sent ahead
+    const std::pair<std::function<void(CFakeTrnSrv&)>, long> cases[] = {
+        {[](CFakeTrnSrv&) {}, 0},
+        {[](CFakeTrnSrv& f) { f.statuses[TRN_SET_TEMPLATE] = ST_SRV_BUSY; }, ST_SRV_BUSY},
+        {[](CFakeTrnSrv& f) { f.failures[TRN_SET_TEMPLATE] = RPC_E_TIMEOUT; }, ST_SRV_OTHER},
+    };
+    for (const auto& [script, expected] : cases) {
+        Script([&](CFakeTrnSrv& f) {
+            f.statuses.clear();
+            f.failures.clear();
+            script(f);
+        });
+        const size_t sent = fake_.Calls(TRN_SET_TEMPLATE).size();
+        EXPECT_EQ(trn_->SetTemplateAhead("source", "template"), 0);
+        EXPECT_EQ(fake_.Calls(TRN_SET_TEMPLATE).size(), sent);  // it goes with the next call
+        long length = sizeof buffer;
+        EXPECT_GE(trn_->TranslateSimple(0, "s", &length, buffer, nullptr, 0), 0);
+        EXPECT_EQ(fake_.Calls(TRN_SET_TEMPLATE).size(), sent + 1);
+        const std::vector<long> order = fake_.Dispids();
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order[order.size() - 2], TRN_SET_TEMPLATE);
+        EXPECT_EQ(order.back(), TRN_TRANSLATE_SIMPLE);
+        EXPECT_EQ(Last(TRN_SET_TEMPLATE).args[1].bytes, "source");
+        EXPECT_EQ(Last(TRN_SET_TEMPLATE).args[2].bytes, "template");
+        EXPECT_EQ(trn_->TemplateStatus(), expected);
+        EXPECT_EQ(trn_->TemplateStatus(), 0);  // told once
+    }
+}
+
 TEST_F(TransrvTest, AnEndThatFailsDoesNotStopTheDestruction) {
     Script([](CFakeTrnSrv& f) { f.failures[TRN_END] = RPC_E_DISCONNECTED; });
     EXPECT_NO_THROW(trn_.reset());

@@ -331,4 +331,27 @@ TEST_F(LoopTest, AnswersAPeerDoesNotReadYetWaitAndTheLoopServesOthersMeanwhile) 
     }
 }
 
+TEST_F(LoopTest, ACallSentAheadRunsBeforeTheNextAndKeepsItsStatus) {
+    StartLoop();
+    COleDispatchDriver driver(Connect());
+    static const BYTE params[] = VTS_I4;
+    const uint32_t first = driver.InvokeAhead(kAppend, DISPATCH_METHOD, VT_I4, params, 10L);
+    const uint32_t unknown = driver.InvokeAhead(99, DISPATCH_METHOD, VT_I4, params, 11L);
+    long result = -1;
+    EXPECT_EQ(driver.AheadResult(first, &result), E_PENDING);  // nothing went out yet
+    EXPECT_EQ(append(driver, 12), 2);
+    EXPECT_EQ(driver.AheadResult(first, &result), S_OK);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(driver.AheadResult(unknown, &result), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(driver.AheadResult(first, &result), E_PENDING);  // told once
+    EXPECT_EQ(server_.Seen(), (std::vector<long>{10, 12}));
+    // Its answer would come too late for a reference to be filled.
+    static const BYTE byRef[] = VTS_PBSTR;
+    BSTR buffer = SysAllocStringLen(nullptr, 4);
+    EXPECT_THROW(driver.InvokeAhead(kTouch, DISPATCH_METHOD, VT_I4, byRef, &buffer),
+                 COleDispatchException);
+    SysFreeString(buffer);
+    EXPECT_EQ(append(driver, 13), 3);
+}
+
 }  // namespace
