@@ -159,6 +159,23 @@ std::vector<Reading> readings_of(std::string_view word, const LookupRequest* ctx
     return out;
 }
 
+// Calls fn(form, sense, view) for each noun sense of the word's readings, in
+// the dictionary's order; fn returns false to stop.
+template <typename Fn>
+void visit_noun_senses(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
+                       Fn fn) {
+    bool more = true;
+    visit_readings(word, ctx, tokens, [&](const TokenRecord&, uint8_t* record, RecordView& v) {
+        for (int i = 0; more && i < rec_header(record).senseCount; ++i) {
+            SenseRecord s;
+            ent_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
+            if (std::strncmp(s.pos, "no", 2) != 0 || s.conj >= REC_CONJ_TYPE_COUNT)
+                continue;
+            more = fn(std::string(v.pool + s.equivalent) + REC_CONJ_TYPES[s.conj].ending, s, v);
+        }
+    });
+}
+
 // The Japanese of the noun a number counts: of the word's noun senses the
 // first a technical text or a measure takes (bit ビット, not 少し; digit 桁),
 // else the first; "" when the word is no noun.
@@ -166,25 +183,19 @@ std::string counted_noun(std::string_view word, const LookupRequest* ctx, TokenB
     const int wanted[] = {cname_code("TECHNICAL"), cname_code("UNIT"), cname_code("MEASURE")};
     std::string first, best;
     int bestRank = 3;
-    visit_readings(word, ctx, tokens, [&](const TokenRecord&, uint8_t* record, RecordView& v) {
-        for (int i = 0; i < rec_header(record).senseCount; ++i) {
-            SenseRecord s;
-            ent_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
-            if (std::strncmp(s.pos, "no", 2) != 0 || s.conj >= REC_CONJ_TYPE_COUNT)
-                continue;
-            const std::string form =
-                std::string(v.pool + s.equivalent) + REC_CONJ_TYPES[s.conj].ending;
-            if (first.empty())
-                first = form;
-            for (int f = 0; f < s.featureCount; ++f)
-                for (int rank = 0; rank < bestRank; ++rank)
-                    if (wanted[rank] != 0 &&
-                        rec_get_list(v.list, s.firstFeature + f) == wanted[rank]) {
-                        bestRank = rank;
-                        best = form;
-                    }
-        }
-    });
+    visit_noun_senses(word, ctx, tokens,
+                      [&](const std::string& form, const SenseRecord& s, const RecordView& v) {
+                          if (first.empty())
+                              first = form;
+                          for (int f = 0; f < s.featureCount; ++f)
+                              for (int rank = 0; rank < bestRank; ++rank)
+                                  if (wanted[rank] != 0 &&
+                                      rec_get_list(v.list, s.firstFeature + f) == wanted[rank]) {
+                                      bestRank = rank;
+                                      best = form;
+                                  }
+                          return true;
+                      });
     return best.empty() ? first : best;
 }
 
@@ -246,18 +257,12 @@ std::string dictionary_katakana(std::string_view word, const LookupRequest* ctx,
                                 TokenBuffer* tokens) {
     const std::string spelled = tok_katakana(word);
     std::string found;
-    visit_readings(word, ctx, tokens, [&](const TokenRecord&, uint8_t* record, RecordView& v) {
-        for (int i = 0; found.empty() && i < rec_header(record).senseCount; ++i) {
-            SenseRecord s;
-            ent_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
-            if (std::strncmp(s.pos, "no", 2) != 0 || s.conj >= REC_CONJ_TYPE_COUNT)
-                continue;
-            const std::string form =
-                std::string(v.pool + s.equivalent) + REC_CONJ_TYPES[s.conj].ending;
-            if (sounds_alike(form, spelled))
-                found = form;
-        }
-    });
+    visit_noun_senses(word, ctx, tokens,
+                      [&](const std::string& form, const SenseRecord&, const RecordView&) {
+                          if (sounds_alike(form, spelled))
+                              found = form;
+                          return found.empty();
+                      });
     return found;
 }
 
