@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 #include "platform/clock.h"
@@ -432,6 +433,18 @@ void store_return(const WireReplyView& reply, VARTYPE vtRet, void* pvRet) {
                                                       static_cast<UINT>(reply.result.bytes.size()));
 }
 
+// collect_args with what it throws kept for the caller, which must end its
+// va_list before passing it on.
+std::exception_ptr collect_guarded(const BYTE* info, va_list ap, std::vector<WireValue>* args,
+                                   std::vector<OutSlot>* outs) {
+    try {
+        collect_args(info, ap, args, outs);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
@@ -442,13 +455,10 @@ void COleDispatchDriver::InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRe
     std::vector<OutSlot> outs;
     va_list ap;
     va_start(ap, pbParamInfo);
-    try {
-        collect_args(pbParamInfo, ap, &args, &outs);
-    } catch (...) {
-        va_end(ap);
-        throw;
-    }
+    const std::exception_ptr failed = collect_guarded(pbParamInfo, ap, &args, &outs);
     va_end(ap);
+    if (failed)
+        std::rethrow_exception(failed);
     m_lpDispatch->Call(dwDispID, wFlags, vtRet, args, [&](const WireReplyView& reply) {
         if (FAILED(reply.hr))
             throw COleDispatchException(reply.hr, "the automation server refused the call");
@@ -465,13 +475,10 @@ uint32_t COleDispatchDriver::InvokeAhead(DISPID dwDispID, WORD wFlags, VARTYPE v
     std::vector<OutSlot> outs;
     va_list ap;
     va_start(ap, pbParamInfo);
-    try {
-        collect_args(pbParamInfo, ap, &args, &outs);
-    } catch (...) {
-        va_end(ap);
-        throw;
-    }
+    const std::exception_ptr failed = collect_guarded(pbParamInfo, ap, &args, &outs);
     va_end(ap);
+    if (failed)
+        std::rethrow_exception(failed);
     return m_lpDispatch->CallAhead(dwDispID, wFlags, vtRet, args);
 }
 
