@@ -790,6 +790,20 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
     });
 }
 
+// A technical document writes the loanwords of a compound joined, as its
+// translators do; a name keeps the dot, and a general document keeps the
+// dot its style asks for.
+TEST_F(EngTranslate, KatakanaCompoundsOfTechnicalDocumentsAreJoined) {
+    expectHoldsIn({
+        {"KT", "The log level is set to debug.", "ログレベル", "ログ・レベル"},
+        {"KT", "The address family is not supported.", "アドレスファミリ", "アドレス・"},
+        {"KT", "Set the log level of the server.", "ログレベル", "ログ・"},
+        {"KT", "John Smith wrote the program.", "ジョン・スミス", "ジョンスミス"},
+        {"K", "Set the log level to debug.", "ログ・レベル", "ログレベル"},
+        {"K", "John Smith wrote the program.", "ジョン・スミス", "ジョンスミス"},
+    });
+}
+
 // Word classes in software text: "used" after be, in an infinitive and in a
 // reduced relative is the passive of use, not the adjective of a used car;
 // "can" before a bare verb is the modal, not the noun.
