@@ -13484,6 +13484,52 @@ wrapper
 (n,0)
 = nous:::CLOTHING: {包装紙}
 = nous:::SOFTWARE,TECHNICAL: {ラッパー}
+licensed
+(a)
+= adj::::I{認可されている}
+= adj:::TECHNICAL:I{ライセンスされている}
+map
+(n,0)
+= nous:::DOCUMENT: {地図}
+(v,9909,mapped,mapped,mapping)
+= it1::::K{地図に描く} [ON]{を}
+= it1:::TECHNICAL:I{対応付ける} [ON]{を}
+tracker
+(n,0)
+= nous:::HUMAN: {追跡者}
+= nous:::SOFTWARE,TECHNICAL: {トラッカー}
+checkout
+(n,0)
+= nous:::FIXTURE: {レジ}
+= nous:::ACTION,TECHNICAL,EVERYDAY: {チェックアウト}
+helper
+(n,0)
+= nous:::HUMAN: {手伝い}
+= nous:::SOFTWARE,TECHNICAL,EVERYDAY: {ヘルパー}
+corruption
+(n,0)
+= nous:::CONDITION: {腐敗}
+= nous:::CONDITION: {堕落}
+= nous:::CONDITION,TECHNICAL,EVERYDAY: {破損}
+corrupt
+(a)
+= adj::::I{腐敗している}
+= adj:::TECHNICAL,EVERYDAY:I{破損している}
+(v,0000)
+= it1::::I{堕落させる} [ON]{を}
+= it1:::TECHNICAL,EVERYDAY:I{破損させる} [ON]{を}
+corrupted
+(a)
+= adj::::I{腐敗している}
+= adj:::TECHNICAL,EVERYDAY:I{破損している}
+interpreter
+(n,0)
+= nous:::HUMAN: {通訳}
+= nous:::SOFTWARE,TECHNICAL,EVERYDAY: {インタープリタ}
+watchdog
+(n,0)
+= nous:::HUMAN: {監視人}
+= nous:::SOFTWARE,TECHNICAL: {ウォッチドッグ}
 export
 (v,0000)
 = it1::::X{輸出する} [ON]{を}

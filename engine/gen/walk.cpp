@@ -16,11 +16,29 @@
 #include "engine/gen/particles.h"
 #include "engine/gen/subst.h"
 #include "engine/gen/walk_internal.h"
+#include "engine/stages/services.h"
 #include "engine/xfr/xfr.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
 namespace {
+
+// A technical document writes the loanwords of a compound joined
+// (ログレベル); a name keeps the dot the unit's style asks for between its
+// katakana words (ジョン・スミス). Sets the style for one name's pieces.
+class NameStyle {
+public:
+    NameStyle(bool name, uint32_t unitStyle) : saved_(gen_style()) {
+        if (name)
+            gen_set_style(saved_ | (unitStyle & GEN_STYLE_KATAKANA_DOT));
+    }
+    ~NameStyle() { gen_set_style(saved_); }
+    NameStyle(const NameStyle&) = delete;
+    NameStyle& operator=(const NameStyle&) = delete;
+
+private:
+    uint32_t saved_;
+};
 
 constexpr int MAIN_SIZE = 1025;
 constexpr int JOIN_MAX = 63;
@@ -76,8 +94,11 @@ struct Work {
 
 class Walker {
 public:
-    Walker(SentenceResult* result, char* buffer, int endWord)
-        : r_(result), out_{buffer, 0, RESULT_OUTPUT_SIZE}, endWord_(endWord) {
+    Walker(SentenceResult* result, char* buffer, int endWord, uint32_t unitStyle)
+        : r_(result),
+          out_{buffer, 0, RESULT_OUTPUT_SIZE},
+          endWord_(endWord),
+          unitStyle_(unitStyle) {
         buffer[0] = '\0';
     }
 
@@ -414,6 +435,7 @@ private:
             return;
         }
         put(e.marks & 4 ? "「" : e.marks & 1 ? "『" : nullptr, -1);
+        NameStyle style(pos.starts_with("nam"), unitStyle_);
         main_text(e, work);
         // An alternative on an adjective is its own unit's text, already in
         // its final form.
@@ -559,6 +581,7 @@ private:
     SentenceResult* r_;
     GenText out_;
     int endWord_;
+    uint32_t unitStyle_;  // the style the unit asked for, before the document's
     bool tooLong_ = false;
     int levels_ = 0;
 };
@@ -616,10 +639,12 @@ int gen_generate(SentenceResult* result, int unitFlags) {
     if (!result || !xfr_node(0))
         return ST_BAD_ARG;
     int e = final_predicate();
-    gen_set_style(uint32_t(unitFlags));
+    uint32_t style = uint32_t(unitFlags);
+    gen_set_style(eng_state().technicalDocument ? style & ~uint32_t(GEN_STYLE_KATAKANA_DOT)
+                                                : style);
     static char buffer[RESULT_OUTPUT_SIZE];
     result->endWord = int16_t(e);
-    Walker walker(result, buffer, e);
+    Walker walker(result, buffer, e, style);
     walker.walk(0, 0);
     gen_complete_links(result, 0, e);
     for (int i = 0; result->spans && i < result->spanCount; ++i)

@@ -715,6 +715,14 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "The task is running.", "タスク", "仕事"},
         {"KT", "The daemon accepts new connections.", "新しい接続を受け付ける", "関係"},
         {"KT", "The program does not work on this system.", "動作しない", "うまくいか"},
+        {"KT", "The program is licensed under the GPL.", "ライセンスされ", "天下"},
+        {"KT", "Report the bug in the tracker.", "トラッカ", "追跡者"},
+        {"KT", "The checkout of the branch failed.", "チェックアウト", "レジ"},
+        {"KT", "The helper runs as root.", "ヘルパー", "手伝い"},
+        {"KT", "The program detects corruption of the data.", "破損", "堕落"},
+        {"KT", "The archive is corrupt.", "破損", "生臭"},
+        {"KT", "The script is read by the interpreter.", "インタープリタ", "通訳"},
+        {"KT", "The watchdog restarts the service.", "ウォッチドッグ", "監視人"},
         // The place of an everyday sense's adjunct does not outweigh the
         // technical sense; a person still works.
         {"KT", "The program works in the background.", "動作する", "働"},
@@ -778,6 +786,12 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "After the long walk he needed a rest and some sleep.", "休息", "残り"},
         {"KT", "He took the wrapper off the chocolate.", "包装紙", "ラッパー"},
         {"KT", "His family lives with his mother.", "家族", "ファミリ"},
+        {"KT", "The interpreter translated the speech of the president.", "通訳", "インタープリタ"},
+        {"KT", "She paid for the food at the checkout of the supermarket.", "レジ",
+         "チェックアウト"},
+        {"KT", "The hunter was a good tracker of deer.", "追跡者", "トラッカ"},
+        {"KT", "The corruption of the government was exposed.", "腐敗", "破損"},
+        {"KT", "My mother needs a helper in the kitchen.", "手伝い", "ヘルパー"},
         // Technical senses of words everyday text writes often do not make
         // a general line technical by themselves.
         {"K", "retouch the roots", "根", "ルート"},
@@ -787,6 +801,20 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         // Technical cues choose the technical sense in a general document.
         {"K", "The kernel of the operating system is small.", "カーネル", "核心"},
         {"K", "The string is empty.", "文字列", "ひも"},
+    });
+}
+
+// A technical document writes the loanwords of a compound joined, as its
+// translators do; a name keeps the dot, and a general document keeps the
+// dot its style asks for.
+TEST_F(EngTranslate, KatakanaCompoundsOfTechnicalDocumentsAreJoined) {
+    expectHoldsIn({
+        {"KT", "The log level is set to debug.", "ログレベル", "ログ・レベル"},
+        {"KT", "The address family is not supported.", "アドレスファミリ", "アドレス・"},
+        {"KT", "Set the log level of the server.", "ログレベル", "ログ・"},
+        {"KT", "John Smith wrote the program.", "ジョン・スミス", "ジョンスミス"},
+        {"K", "Set the log level to debug.", "ログ・レベル", "ログレベル"},
+        {"K", "John Smith wrote the program.", "ジョン・スミス", "ジョンスミス"},
     });
 }
 
