@@ -32,6 +32,11 @@ bool is_separator(unsigned c, bool trail) {
     return !trail && dic_is_separator(static_cast<unsigned char>(c));
 }
 
+// dic_ends_word at t[i], which is no second byte.
+bool ends_word(const unsigned char* t, long i, bool trail) {
+    return !trail && dic_ends_word(reinterpret_cast<const char*>(t + i));
+}
+
 // The folded comparison from byte i (whose trail state is given) up to n or
 // the end of both strings; d decides when the folded bytes agree.
 int folded_rest(BytePtr t, BytePtr k, long i, long n, bool trail, int d) {
@@ -111,6 +116,11 @@ bool dic_is_separator(unsigned char c) {
     }
 }
 
+bool dic_ends_word(const char* p) {
+    return dic_is_separator(static_cast<unsigned char>(p[0])) ||
+           (static_cast<unsigned char>(p[0]) == 0x81 && p[1] == 0x66);
+}
+
 int dic_key_compare(const char* text, const char* key, int n) {
     return compare(BytePtr(text), BytePtr(key), n, g_caseMode, Fold::Both);
 }
@@ -138,7 +148,7 @@ int dic_headword_compare(const char* text, const char* key, int n) {
     bool trail = false;
     for (; i < n; trail = next_is_trail(t[i], trail), ++i) {
         if (k[i] == 0)
-            return is_separator(t[i], trail) ? 0 : 1;
+            return ends_word(t, i, trail) ? 0 : 1;
         if (t[i] == k[i])
             continue;
         bool folded =
@@ -152,7 +162,7 @@ int dic_headword_compare(const char* text, const char* key, int n) {
         int d = folded_rest(t, k, i, n, trail, int(t[i]) - int(k[i]));
         return d == 1 ? 2 : d;
     }
-    return is_separator(t[n], trail) ? 0 : 1;
+    return ends_word(t, n, trail) ? 0 : 1;
 }
 
 int dic_word_compare(const char* text, const char* key, int n) {

@@ -68,7 +68,7 @@ bool separator(char c) {
 bool accepted(const char* text, int first, int rest, const char* key, int n) {
     if (n < first || n > rest || dic_key_compare(text, key, n) != 0)
         return false;
-    return separator(text[n]) || (n == 1 && separator(text[0]));
+    return dic_ends_word(text + n) || (n == 1 && separator(text[0]));
 }
 
 // The search key of the text's first word, built in room the thread keeps

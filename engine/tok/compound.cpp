@@ -374,7 +374,14 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
     bool number = true, lower = true;
     if (takes_name(first))
         return {};
-    for (char c : first) {
+    // A name may hold hyphens of its own (UTF-8-aware, ISO-8859-1-compatible).
+    const bool name = std::any_of(first.begin(), first.end(), [](char c) {
+        return std::isupper(static_cast<unsigned char>(c));
+    });
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const char c = first[i];
+        if (name && c == '-' && i > 0 && i + 1 < first.size() && first[i - 1] != '-')
+            continue;
         if (!std::isalnum(static_cast<unsigned char>(c)))
             return {};
         number = number && std::isdigit(static_cast<unsigned char>(c));

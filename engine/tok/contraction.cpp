@@ -122,7 +122,27 @@ int look_up_alone(const char* word, const char* rest, int restLength, uint16_t t
     return dic_lookup_at(scratch.c_str(), &r, tokens);
 }
 
+// The n bytes of word with typographic apostrophes written as '.
+std::string plain_apostrophes(const char* word, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        if (tok_apostrophe(word + i) == 2) {
+            out += '\'';
+            ++i;
+        } else {
+            out += word[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+int tok_apostrophe(const char* p) {
+    if (p[0] == '\'')
+        return 1;
+    return static_cast<unsigned char>(p[0]) == 0x81 && p[1] == 0x66 ? 2 : 0;
+}
 
 const TokContraction* tok_contractions(int* count) {
     *count = CONTRACTION_COUNT;
@@ -147,23 +167,24 @@ const TokContraction* tok_find_contraction(const char* word, int n) {
 int tok_read_contraction(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     const int pos = ctx->start, length = ctx->firstLength;
     const char* word = text + pos;
-    int apostrophe = -1;
+    int apostrophe = -1, mark = 0;
     for (int i = 0; i < length && apostrophe < 0 && word[i]; ++i) {
         auto c = static_cast<unsigned char>(word[i]);
-        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC))
-            ++i;
-        else if (c == '\'')
+        if ((mark = tok_apostrophe(word + i)) > 0)
             apostrophe = i;
+        else if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC))
+            ++i;
     }
-    if (apostrophe == length - 1)
+    if (apostrophe >= 0 && apostrophe + mark == length)
         return 0;
-    const TokContraction* row = tok_find_contraction(word, length);
+    const std::string plain = plain_apostrophes(word, length);
+    const TokContraction* row = tok_find_contraction(plain.data(), int(plain.size()));
     if (!row)
         return 0;
     // A form without an apostrophe (cannot) splits after its first word.
     int split = apostrophe >= 0 ? apostrophe : int(std::strlen(row->first));
     if (apostrophe > 0 && (word[apostrophe - 1] == 'n' || word[apostrophe - 1] == 'N') &&
-        (word[apostrophe + 1] == 't' || word[apostrophe + 1] == 'T'))
+        (word[apostrophe + mark] == 't' || word[apostrophe + mark] == 'T'))
         split = apostrophe - 1;
 
     uint32_t flags = ctx->lookupFlags;

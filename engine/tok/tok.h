@@ -136,6 +136,10 @@ const TokContraction* tok_contractions(int* count);
 // The contraction whose written form equals the n bytes of word without
 // regard to case, or null.
 const TokContraction* tok_find_contraction(const char* word, int n);
+// The length of an apostrophe at p: 1 for ', 2 for the typographic right
+// single quote (Shift-JIS 0x81 0x66) that typeset text writes for it; 0 for
+// anything else.
+int tok_apostrophe(const char* p);
 // The word's spelling variant into out (at least n + 4 bytes): 1, or 0 when
 // no row applies.
 int tok_spelling_variant(const char* word, int n, char* out);

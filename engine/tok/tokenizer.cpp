@@ -132,11 +132,12 @@ Separator separator_at(const char* text, int i, uint16_t quote) {
     }
     if (p[0] == ',' && !std::isalnum(u(p[1])))
         return {1, Action::LookUp, 0};
-    if (p[0] == '\'' && is_s(p[1]) && is_delimiter(u(p[2])))
-        return {2, Action::Contracted, 0};
-    if (p[0] == '\'' && i > 0 && is_s(p[-1]) && is_delimiter(u(p[1])) &&
+    const int mark = tok_apostrophe(p);
+    if (mark > 0 && is_s(p[mark]) && is_delimiter(u(p[mark + 1])))
+        return {mark + 1, Action::Contracted, 0};
+    if (mark > 0 && i > 0 && is_s(p[-1]) && is_delimiter(u(p[mark])) &&
         !(quote & QUOTE_OPEN_SINGLE))
-        return {1, Action::None, 0};
+        return {mark, Action::None, 0};
     return {0, Action::None, 0};
 }
 
@@ -192,6 +193,8 @@ int word_length(const char* text, int pos, uint16_t quote) {
     while (p[i]) {
         auto c = static_cast<unsigned char>(p[i]);
         if (is_lead(c)) {
+            if (tok_apostrophe(p + i) && separator_at(text, pos + i, quote).length > 0)
+                break;
             i += p[i + 1] ? 2 : 1;
             continue;
         }
@@ -228,7 +231,7 @@ private:
     void mark_punctuation(int first);
     void adjust(int first);
     int separators();
-    int contracted();
+    int contracted(int length);
     int look_up(int length, int end) {
         ctx_.firstLength = uint16_t(length);
         ctx_.end = uint16_t(end);
@@ -407,23 +410,24 @@ int Scan::possessives(int first) {
             ++j;
         int after = at(i)->start + at(i)->length;
         const char* p = text_ + after;
-        if (p[0] == '\'' && is_s(p[1]) && is_delimiter(static_cast<unsigned char>(p[2]))) {
+        const int mark = tok_apostrophe(p);
+        if (mark > 0 && is_s(p[mark]) && is_delimiter(static_cast<unsigned char>(p[mark + 1]))) {
             int n = j - i;
             int st = tok_insert_copies(&tokens_, j, i, n);
             if (st < 0)
                 return st;
             for (int k = j; k < j + n; ++k) {
-                at(k)->length = uint16_t(at(k)->length + 2);
+                at(k)->length = uint16_t(at(k)->length + mark + 1);
                 at(k)->flags |= TOKEN_POSSESSIVE;
             }
             i = j + n;
             continue;
         }
-        if (p[0] == '\'' && after > 0 && is_s(p[-1]) &&
-            is_delimiter(static_cast<unsigned char>(p[1]))) {
+        if (mark > 0 && after > 0 && is_s(p[-1]) &&
+            is_delimiter(static_cast<unsigned char>(p[mark]))) {
             for (int k = i; k < j; ++k) {
                 if (!(at(k)->flags & 1)) {
-                    at(k)->length = uint16_t(at(k)->length + 1);
+                    at(k)->length = uint16_t(at(k)->length + mark);
                     at(k)->flags |= TOKEN_PLURAL_POSSESSIVE;
                 }
             }
@@ -542,7 +546,7 @@ int Scan::separators() {
         if (s.action == Action::LookUp)
             n = look_up(s.length, ctx_.start + s.length);
         else if (s.action == Action::Contracted)
-            n = contracted();
+            n = contracted(s.length);
         if (n < 0)
             return n;
         ctx_.end = uint16_t(stretchEnd_);
@@ -557,7 +561,7 @@ int Scan::separators() {
 // as the perfect's auxiliary, hardly as the verb of owning (it's a good idea
 // is no "it has"), so its readings stand well behind is's; after the word
 // "let" as "us" alone (Let's go).
-int Scan::contracted() {
+int Scan::contracted(int writtenLength) {
     struct Reading {
         const char* word;
         int raise;
@@ -576,7 +580,7 @@ int Scan::contracted() {
         int n = dic_lookup_at(w.word, &r, &tokens_);
         if (n < 0)
             return n;
-        tok_place_raise(at(from), n, ctx_.start, 2, ctx_.tokenFlags, w.raise);
+        tok_place_raise(at(from), n, ctx_.start, writtenLength, ctx_.tokenFlags, w.raise);
         total += n;
     }
     return total;

@@ -1753,6 +1753,9 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
         {"Use a POSIX-compliant shell.", 0, "POSIX準拠の"},
         {"It prints locale-aware dates.", 0, "対応の日付"},
         {"Choose a Unicode-enabled font.", 0, "Unicode対応の"},
+        // A name with hyphens of its own stays whole before the suffix.
+        {"Use a UTF-8-aware terminal.", 0, "UTF-8対応の"},
+        {"The file is ISO-8859-1-compatible.", 0, "ISO-8859-1互換"},
         {"They held many school-related events.", 0, "学校関連の"},
         {"The region is semi-independent.", 0, "半独立"},
     };

@@ -157,8 +157,18 @@ TEST_F(ReaderTest, Contractions) {
                    0,
                    {"0:1 +pn1s", "0:1 *nouc", "1:2 +auxc", "1:9 +av1", "1:2 +havc"},
                    3},
+                  // The typographic apostrophe (two bytes) reads as '.
+                  {"Don’t", 6, F, TOKEN_SENTENCE_START, {"0:2 +aux 8000", "2:4 +av1"}, 6},
+                  {"he’d", 5, F, 0, {"0:2 +pn1s", "2:3 +auxc", "2:3 +havc"}, 5},
+                  {"I’d rather",
+                   4,
+                   F,
+                   0,
+                   {"0:1 +pn1s", "0:1 *nouc", "1:3 +auxc", "1:10 +av1", "1:3 +havc"},
+                   4},
                   {"rock'n'roll", 11, F, 0, {}, 11},
                   {"dogs'", 5, F, 0, {}, 5},
+                  {"dogs’", 6, F, 0, {}, 6},
                   {"dogs", 4, F, 0, {}, 4},
               });
 }

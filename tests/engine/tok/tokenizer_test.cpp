@@ -109,6 +109,11 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
         // keeps is and has.
         {"Let's", 0, 1, {"0:3 +it1 8000", "0:5 +it1 8400", "3:2 +pn1p"}},
         {"outlet's", 0, 0, {"0:6 +nous", "0:8 +nous 400", "6:2 Xbevs", "6:2 &havs"}},
+        // Typeset text writes the apostrophe as a right single quote (two
+        // bytes): the same readings, over its bytes.
+        {"John’s cat", 0, 0, {"0:4 +nous", "0:7 +nous 400", "4:3 Xbevs", "4:3 &havs", "8:3 +nous"}},
+        {"the boys’ toys", 0, 0, {"0:3 +ar2", "4:6 +noup 200", "11:4 +noup"}},
+        {"Let’s", 0, 1, {"0:3 +it1 8000", "0:6 +it1 8400", "3:3 +pn1p"}},
         // An abbreviation at the end: read without and with its period, and
         // the period read as punctuation.
         {"I saw Dr.",
