@@ -678,6 +678,16 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
     });
 }
 
+// if with a participle or an adjective and no subject says a case (場合);
+// with a subject it stays a condition.
+TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
+    expectHoldsIn({
+        {"KT", "If given, the value is passed to the compiler.", "指定された場合、", "ば"},
+        {"KT", "If omitted, the default value is used.", "場合、", "ば"},
+        {"K", "If he had given it, she would be happy.", "与えていたら", "場合"},
+    });
+}
+
 // A technical document (mode letter T) gives a word its technical sense
 // without terms of the dictionary in the unit; cue words around the word
 // (data/features/cues.txt) speak for the everyday sense in any document and
