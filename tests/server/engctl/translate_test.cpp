@@ -700,6 +700,8 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "An error occurred.", "エラー", "誤り"},
         {"K", "An error occurred.", "誤り", "エラー"},
         {"KT", "The port is open.", "ポート", "港"},
+        {"K", "The default port is used.", "ポート", "港"},
+        {"K", "The ship left the port at dawn.", "港", "ポート"},
         {"KT", "Note: the file is overwritten.", "注意：", "メモ"},
         {"K", "She took notes in the class.", "メモ", "注意"},
         {"KT", "Tip: the value of HOME is used.", "ヒント：", "先端"},
