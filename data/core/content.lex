@@ -2433,7 +2433,7 @@ save
 (v,0000)
 = it1::::W{救う} [ON]{を}
 = it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
-= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,CHANGE>]{を}
+= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,CHANGE,PICTURE,METHOD,WORD>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
