@@ -1052,6 +1052,7 @@ note
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {メモ}
 = nous:::MESSAGE,TOPICAL: {注}
+= nous:::MESSAGE,TECHNICAL: {注意}
 (v,0000)
 =@it1::::X{注意する} [OC]{ことに}
 =@it1::::X{注意する} [ON]{に}
@@ -2432,7 +2433,7 @@ save
 (v,0000)
 = it1::::W{救う} [ON]{を}
 = it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
-= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,CHANGE>]{を}
+= it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,CHANGE,PICTURE,METHOD,WORD>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
@@ -8616,6 +8617,7 @@ tip
 = nous:::POSITION: {先端}
 = nous:::FUNDS: {チップ}
 = nous:::OPINION,TOPICAL: {助言}
+= nous:::OPINION,TECHNICAL: {ヒント}
 truck
 (n,0)
 = nous:::CAR: {トラック}

@@ -259,8 +259,14 @@ bool xfr_adverbial_clause_end(int n, int p) {
         return true;
     // if with a participle and no subject (if set, if not given) says a case:
     // 場合 after the attributive, as the other conjunctions join.
+    // So does a participle read with an adjective's sense, a fixed Japanese
+    // form (if given: 指定された); an adjective that inflects keeps its
+    // conditional (可能ならば).
     bool supposed = std::strncmp(w->posName, "cif", 3) == 0;
-    if (supposed && (xfr_at(n).formFlags & NODE_PASSIVE) && !xfr_valid(node_child(n, 'S')))
+    const TransferWord* said = xfr_word_at(n);
+    bool participle = (xfr_at(n).formFlags & NODE_PASSIVE) ||
+                      (xfr_is(n, "V") && said && said->wordClass == 2 && said->conjType == 0);
+    if (supposed && participle && !xfr_valid(node_child(n, 'S')))
         w->equivText = "場合";
     bool conditional = supposed && std::strcmp(w->equivText, "場合") != 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても

@@ -678,6 +678,16 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
     });
 }
 
+// if with a participle or an adjective and no subject says a case (場合);
+// with a subject it stays a condition.
+TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
+    expectHoldsIn({
+        {"KT", "If given, the value is passed to the compiler.", "指定された場合、", "ば"},
+        {"KT", "If omitted, the default value is used.", "場合、", "ば"},
+        {"K", "If he had given it, she would be happy.", "与えていたら", "場合"},
+    });
+}
+
 // A technical document (mode letter T) gives a word its technical sense
 // without terms of the dictionary in the unit; cue words around the word
 // (data/features/cues.txt) speak for the everyday sense in any document and
@@ -690,6 +700,14 @@ TEST_F(EngTranslate, TechnicalDocumentsAndCueWordsChooseSenses) {
         {"KT", "An error occurred.", "エラー", "誤り"},
         {"K", "An error occurred.", "誤り", "エラー"},
         {"KT", "The port is open.", "ポート", "港"},
+        {"K", "The default port is used.", "ポート", "港"},
+        {"K", "The ship left the port at dawn.", "港", "ポート"},
+        {"K", "Save the settings.", "保存", "救"},
+        {"K", "Save the image as a new file.", "保存", "救"},
+        {"K", "The firefighters saved the children.", "救", "保存"},
+        {"KT", "Note: the file is overwritten.", "注意：", "メモ"},
+        {"K", "She took notes in the class.", "メモ", "注意"},
+        {"KT", "Tip: the value of HOME is used.", "ヒント：", "先端"},
         {"KT", "The value must be a power of 2.", "累乗", "力"},
         {"KT", "Check the power supply.", "パワーサプライ", "累乗"},
         {"KT", "Start the application.", "アプリケーション", "申し込み"},
