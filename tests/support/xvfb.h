@@ -46,7 +46,7 @@ public:
     }
 
     // Starts the server and sets DISPLAY; false (with the reason) when it did
-    // not come up within ten seconds.
+    // not come up within a minute (a loaded machine can take many seconds).
     bool Start(std::string* why) {
         int fds[2];
         if (pipe(fds) != 0) {
@@ -74,12 +74,12 @@ public:
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
         char c = 0;
-        while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) == 1 &&
+        while (number.find('\n') == std::string::npos && poll(&p, 1, 60000) == 1 &&
                read(fds[0], &c, 1) == 1)
             number.push_back(c);
         close(fds[0]);
         if (number.empty() || number.back() != '\n') {
-            *why = "Xvfb gave no display number within ten seconds";
+            *why = "Xvfb gave no display number within a minute";
             return false;
         }
         number.pop_back();
