@@ -520,6 +520,12 @@ inline const Sentence kSentences[] = {
     // The shapes of option descriptions and help lines.
     {"singular present without a subject", "Returns/vt1s|noup the/ar2 value/nous ./prd",
      "TP(SC(VP(TF(Returns) NP(DT(the) NN(value))) .))"},
+    {"singular present without a subject, be in its infinitive",
+     "Specifies/vt1s|noup the/ar2 file/nous to/pre|pp1 be/bev removed/vt1c|pt1 ./prd",
+     "TP(SC(VP(TF(Specifies) NP(DT(the) NN(file)) TI(to - VB(be - VS(TD(removed))))) .))"},
+    {"singular present without a subject, be in a relative clause on its object",
+     "Lists/vt1s|noup the/ar2 files/noup that/pn1s|rp1 are/bevp open/adj ./prd",
+     "TP(SC(VP(TF(Lists) NP(NP(DT(the) NN(files)) RC(that VP(are - AP(open))))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
