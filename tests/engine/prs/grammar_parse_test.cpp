@@ -278,6 +278,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Specifies O(A(the) file) 6(M(X(to) X(be) removed)) Y(.))))"},
     {"singular present without a subject, be in a relative clause on its object",
      "z(1(V(Lists O(A(the) files R(V(S(that) are C(open)))) Y(.))))"},
+    {"note in brackets after a statement",
+     "z(1(V(S(A(The) file) X(is) removed ( $(note) ) Y(.))))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},
