@@ -280,6 +280,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Lists O(A(the) files R(V(S(that) are C(open)))) Y(.))))"},
     {"note in brackets after a statement",
      "z(1(V(S(A(The) file) X(is) removed ( $(note) ) Y(.))))"},
+    {"prepositional phrase after a comma ending a statement",
+     "z(1(V(X(There) is D(no) S(warranty)) ,(,) P(to O(A(the) extent R(permitted P(by O(law))))) "
+     "Y(.)))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},

@@ -529,6 +529,11 @@ inline const Sentence kSentences[] = {
     {"note in brackets after a statement",
      "The/ar2 file/nous is/bevs removed/vt1c|pt1 (/prl note/nous )/prr ./prd",
      "TP(SC(CL(NP(DT(The) NN(file)) VP(VP(is - VS(TD(removed))) ( NP(NN(note)) ) .)) -))"},
+    {"prepositional phrase after a comma ending a statement",
+     "There/av1|it0 is/bevs no/det|av1 warranty/nous ,/cma to/pre|pp1 the/ar2 extent/nous "
+     "permitted/vt1c|pt1 by/pre law/nous ./prd",
+     "TP(SC(CL(There is AV(no) NP(NN(warranty)) - -) , PP(to NP(NP(DT(the) NN(extent)) "
+     "RP(TD(permitted) PP(by NP(NN(law)))))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
