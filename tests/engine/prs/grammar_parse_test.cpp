@@ -283,6 +283,7 @@ const std::map<std::string, const char*> kParseTrees = {
     {"prepositional phrase after a comma ending a statement",
      "z(1(V(X(There) is D(no) S(warranty)) ,(,) P(to O(A(the) extent R(permitted P(by O(law))))) "
      "Y(.)))"},
+    {"past participle and its phrase alone", "z(1(Written P(by O(Ann)) Y(.)))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},

@@ -534,6 +534,8 @@ inline const Sentence kSentences[] = {
      "permitted/vt1c|pt1 by/pre law/nous ./prd",
      "TP(SC(CL(There is AV(no) NP(NN(warranty)) - -) , PP(to NP(NP(DT(the) NN(extent)) "
      "RP(TD(permitted) PP(by NP(NN(law)))))) .))"},
+    {"past participle and its phrase alone", "Written/vt1c|pt1 by/pre Ann/nams ./prd",
+     "TP(SC(RP(TD(Written) PP(by NP(NN(Ann)))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
