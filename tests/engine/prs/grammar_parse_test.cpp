@@ -284,6 +284,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(X(There) is D(no) S(warranty)) ,(,) P(to O(A(the) extent R(permitted P(by O(law))))) "
      "Y(.)))"},
     {"past participle and its phrase alone", "z(1(Written P(by O(Ann)) Y(.)))"},
+    {"verb glossed in brackets before its object",
+     "z(1(V(Detach ( $(destroy) ) O(A(the) volume) Y(.))))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},
