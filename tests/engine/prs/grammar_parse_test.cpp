@@ -286,6 +286,9 @@ const std::map<std::string, const char*> kParseTrees = {
     {"past participle and its phrase alone", "z(1(Written P(by O(Ann)) Y(.)))"},
     {"verb glossed in brackets before its object",
      "z(1(V(Detach ( $(destroy) ) O(A(the) volume) Y(.))))"},
+    {"clause opened by a preposition and which as a determiner",
+     "z(1(V(S(A(The) file) X(may) be C(missing)) ,(,) 2(P(in O(A(which) case)) V(S(A(an) error) "
+     "X(is) printed)) Y(.)))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},

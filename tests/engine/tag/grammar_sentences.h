@@ -539,6 +539,11 @@ inline const Sentence kSentences[] = {
     {"verb glossed in brackets before its object",
      "Detach/it1|vt1p (/prl destroy/nouc )/prr the/ar2 volume/nous ./prd",
      "TP(SC(VB(TB(Detach) ( NP(NN(destroy)) ) NP(DT(the) NN(volume))) .))"},
+    {"clause opened by a preposition and which as a determiner",
+     "The/ar2 file/nous may/aux be/bev missing/adj ,/cma in/pre which/wh1|rp1 case/nous an/ar4 "
+     "error/nous is/bevs printed/vt1c|pt1 ./prd",
+     "TP(SC(CL(CL(NP(DT(The) NN(file)) VP(may - VB(be - AP(missing)))) , WP(in which NN(case)) "
+     "CL(NP(DT(an) NN(error)) VP(is - VS(TD(printed))))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
