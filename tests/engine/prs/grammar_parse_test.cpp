@@ -289,6 +289,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"clause opened by a preposition and which as a determiner",
      "z(1(V(S(A(The) file) X(may) be C(missing)) ,(,) 2(P(in O(A(which) case)) V(S(A(an) error) "
      "X(is) printed)) Y(.)))"},
+    {"prepositional phrase on the subject between commas",
+     "z(1(V(S(A(Some) options , P(such_as O(-v)) ,) X(are) ignored) Y(.)))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},

@@ -544,6 +544,9 @@ inline const Sentence kSentences[] = {
      "error/nous is/bevs printed/vt1c|pt1 ./prd",
      "TP(SC(CL(CL(NP(DT(The) NN(file)) VP(may - VB(be - AP(missing)))) , WP(in which NN(case)) "
      "CL(NP(DT(an) NN(error)) VP(is - VS(TD(printed))))) .))"},
+    {"prepositional phrase on the subject between commas",
+     "Some/det|pn1c options/noup ,/cma such_as/pre -v/nouc ,/cma are/bevp ignored/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(Some) NN(options)) , PP(such_as NP(NN(-v))) , VP(are - VS(TD(ignored)))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
