@@ -550,6 +550,11 @@ inline const Sentence kSentences[] = {
     {"comparative and its than-phrase after the noun",
      "Lines/noup longer/adk|adj than/co8 the/ar2 limit/nous are/bevp truncated/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(NN(Lines) longer than NP(DT(the) NN(limit))) VP(are - VS(TD(truncated)))) .))"},
+    {"verb groups in a list of four",
+     "It/pn1s reads/vt1s ,/cma parses/vt1s ,/cma checks/vt1s and/cco prints/vt1s the/ar2 "
+     "file/nous ./prd",
+     "TP(SC(CL(NP(It) VP(VP(TF(reads)) , VP(TF(parses)) , VP(TF(checks)) - and VP(TF(prints) "
+     "NP(DT(the) NN(file))))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
