@@ -65,6 +65,16 @@ bool contextFits(const TagState& s, int ctx, int q, int node) {
     return true;
 }
 
+// Whether a phrase at this element passes a finite be on to the rule's
+// phrase: only from the verb group itself (the root position, a position
+// without a node, a verb-group node). A be inside an object, a clause or an
+// infinitive (Returns the file to be removed) is not the group's verb.
+bool carriesFiniteBe(int rule, int element) {
+    const PosRuleTables& t = pos_rule_tables();
+    const int c = t.pairs[t.rules[rule].firstPair + element].category;
+    return c == 255 || (c >= 16 && c <= 19);
+}
+
 bool ruleAllowed(const TagState& s, int rule, int p) {
     const PosRule& r = pos_rule_tables().rules[rule];
     int cond = r.condition;
@@ -370,7 +380,8 @@ int tag_reduce(TagState& s, int rule, int p, int depth, int end) {
                 nodeFlags |= 1;
         } else {
             cost += (w * tag_best_cost(s, f.item) + 3) / 4;
-            nodeFlags |= s.nodes[f.item].flags & 1;
+            if (carriesFiniteBe(rule, f.element))
+                nodeFlags |= s.nodes[f.item].flags & 1;
         }
         int role = e.weight >> 5;
         int recorded = role <= 3 ? v & role : v;

@@ -520,6 +520,41 @@ inline const Sentence kSentences[] = {
     // The shapes of option descriptions and help lines.
     {"singular present without a subject", "Returns/vt1s|noup the/ar2 value/nous ./prd",
      "TP(SC(VP(TF(Returns) NP(DT(the) NN(value))) .))"},
+    {"singular present without a subject, be in its infinitive",
+     "Specifies/vt1s|noup the/ar2 file/nous to/pre|pp1 be/bev removed/vt1c|pt1 ./prd",
+     "TP(SC(VP(TF(Specifies) NP(DT(the) NN(file)) TI(to - VB(be - VS(TD(removed))))) .))"},
+    {"singular present without a subject, be in a relative clause on its object",
+     "Lists/vt1s|noup the/ar2 files/noup that/pn1s|rp1 are/bevp open/adj ./prd",
+     "TP(SC(VP(TF(Lists) NP(NP(DT(the) NN(files)) RC(that VP(are - AP(open))))) .))"},
+    {"note in brackets after a statement",
+     "The/ar2 file/nous is/bevs removed/vt1c|pt1 (/prl note/nous )/prr ./prd",
+     "TP(SC(CL(NP(DT(The) NN(file)) VP(VP(is - VS(TD(removed))) ( NP(NN(note)) ) .)) -))"},
+    {"prepositional phrase after a comma ending a statement",
+     "There/av1|it0 is/bevs no/det|av1 warranty/nous ,/cma to/pre|pp1 the/ar2 extent/nous "
+     "permitted/vt1c|pt1 by/pre law/nous ./prd",
+     "TP(SC(CL(There is AV(no) NP(NN(warranty)) - -) , PP(to NP(NP(DT(the) NN(extent)) "
+     "RP(TD(permitted) PP(by NP(NN(law)))))) .))"},
+    {"past participle and its phrase alone", "Written/vt1c|pt1 by/pre Ann/nams ./prd",
+     "TP(SC(RP(TD(Written) PP(by NP(NN(Ann)))) .))"},
+    {"verb glossed in brackets before its object",
+     "Detach/it1|vt1p (/prl destroy/nouc )/prr the/ar2 volume/nous ./prd",
+     "TP(SC(VB(TB(Detach) ( NP(NN(destroy)) ) NP(DT(the) NN(volume))) .))"},
+    {"clause opened by a preposition and which as a determiner",
+     "The/ar2 file/nous may/aux be/bev missing/adj ,/cma in/pre which/wh1|rp1 case/nous an/ar4 "
+     "error/nous is/bevs printed/vt1c|pt1 ./prd",
+     "TP(SC(CL(CL(NP(DT(The) NN(file)) VP(may - VB(be - AP(missing)))) , WP(in which NN(case)) "
+     "CL(NP(DT(an) NN(error)) VP(is - VS(TD(printed))))) .))"},
+    {"prepositional phrase on the subject between commas",
+     "Some/det|pn1c options/noup ,/cma such_as/pre -v/nouc ,/cma are/bevp ignored/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(Some) NN(options)) , PP(such_as NP(NN(-v))) , VP(are - VS(TD(ignored)))) .))"},
+    {"comparative and its than-phrase after the noun",
+     "Lines/noup longer/adk|adj than/co8 the/ar2 limit/nous are/bevp truncated/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(NN(Lines) longer than NP(DT(the) NN(limit))) VP(are - VS(TD(truncated)))) .))"},
+    {"verb groups in a list of four",
+     "It/pn1s reads/vt1s ,/cma parses/vt1s ,/cma checks/vt1s and/cco prints/vt1s the/ar2 "
+     "file/nous ./prd",
+     "TP(SC(CL(NP(It) VP(VP(TF(reads)) , VP(TF(parses)) , VP(TF(checks)) - and VP(TF(prints) "
+     "NP(DT(the) NN(file))))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
