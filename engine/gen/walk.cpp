@@ -640,8 +640,9 @@ int gen_generate(SentenceResult* result, int unitFlags) {
         return ST_BAD_ARG;
     int e = final_predicate();
     uint32_t style = uint32_t(unitFlags);
-    gen_set_style(eng_state().technicalDocument ? style & ~uint32_t(GEN_STYLE_KATAKANA_DOT)
-                                                : style);
+    gen_set_style(eng_state().technicalDocument
+                      ? (style & ~uint32_t(GEN_STYLE_KATAKANA_DOT)) | GEN_STYLE_TECHNICAL
+                      : style);
     static char buffer[RESULT_OUTPUT_SIZE];
     result->endWord = int16_t(e);
     Walker walker(result, buffer, e, style);

@@ -110,4 +110,28 @@ TEST(Write, DropsADoubledYoriAndCountsTheBytesWritten) {
     EXPECT_EQ(full.length, 3);
 }
 
+// A technical document writes round brackets single-byte, in the pieces the
+// walk puts and in a word's own text, and counts the bytes as written; the
+// comma before a note in brackets goes as before the double-byte bracket.
+TEST(Write, TechnicalDocumentWritesSingleByteRoundBrackets) {
+    for (uint32_t style : {0u, uint32_t(GEN_STYLE_TECHNICAL)}) {
+        gen_set_style(style);
+        const bool technical = style != 0;
+        char buffer[64] = "表示する、";
+        GenText out{buffer, int(std::strlen(buffer)), sizeof buffer};
+        int kept = -1;
+        EXPECT_EQ(gen_write(out, "（デフォルト）", 0, &kept), technical ? 12 : 14);
+        EXPECT_EQ(kept, 8);
+        EXPECT_EQ(gen_write(out, "。", 0), 2);
+        EXPECT_STREQ(buffer, technical ? "表示する(デフォルト)。" : "表示する（デフォルト）。");
+        EXPECT_EQ(out.length, int(std::strlen(buffer)));
+        char word[64] = "";
+        GenText w{word, 0, sizeof word};
+        gen_write(w, "ファイル（複数）", 0);
+        gen_write(w, "「名前」", 0);
+        EXPECT_STREQ(word, technical ? "ファイル(複数)「名前」" : "ファイル（複数）「名前」");
+    }
+    gen_set_style(0);
+}
+
 }  // namespace
