@@ -457,7 +457,9 @@ int translate_own(int unit, int maxAlternatives) {
     // Transfer sets it from the parse; a unit without one is not technical.
     e.technicalUnit = false;
     e.unitNouns = 0;
+    e.nestedUnit = unit != s.root;
     const int n = unit_translate_nbest(&r, maxAlternatives);
+    e.nestedUnit = false;
     e.noteNouns = 0;
     s.side[unit].technical = e.technicalUnit;
     s.side[unit].nouns = int8_t(std::min(e.unitNouns, 100));
