@@ -157,8 +157,9 @@ size_t settle_seam(Tail& a, sv b) {
 sv separator(const Tail& a, sv b, int noBlank) {
     if (a.empty() || b.empty())
         return {};
-    bool blankOk =
-        !noBlank && !a.ends_with("-") && !a.ends_with("/") && !a.ends_with(" ") && b[0] != ' ';
+    // No blank inside round brackets: (-M), (LSB).
+    bool blankOk = !noBlank && !a.ends_with("-") && !a.ends_with("/") && !a.ends_with(" ") &&
+                   !a.ends_with("(") && b[0] != ' ' && b[0] != ')';
     if (a.single_byte_end() && !a.ends(kBlankDashBlank))
         return blankOk && (spaced_byte(b) || gen_is_fullwidth_alnum(b, 0)) ? " " : "";
     if (gen_is_katakana(a.text(), a.last()))

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         JunctionCase{"word", "word", 1, 0, "wordword", 0, 0},
         JunctionCase{"a-", "b", 0, 0, "a-b", 0, 0}, JunctionCase{"a", "-5", 0, 0, "a-5", 0, 0},
         JunctionCase{"a", "-", 0, 0, "a-", 0, 0},
+        // No blank inside round brackets.
+        JunctionCase{"(", "-M", 0, 0, "(-M", 0, 0}, JunctionCase{"(LSB", ")", 0, 0, "(LSB)", 0, 0},
+        JunctionCase{"(a", ") b", 0, 0, "(a) b", 0, 0},
         // A command's option after a word in Latin letters: gzip -d, ls --all.
         JunctionCase{"a", "-b", 0, 0, "a -b", 0, 1}, JunctionCase{"a", "--b", 0, 0, "a --b", 0, 1},
         JunctionCase{"x", " ― y", 0, 0, "x ― y", 0, 0},
