@@ -695,6 +695,20 @@ TEST_F(EngTranslate, LinesOfTechnicalDocumentsEndAsTheirPagesWrite) {
     });
 }
 
+// A technical document keeps the single quotes of its source around code
+// written as it stands ('pr', 'w'), as manual pages do; a quotation it
+// translates, a quotation in double quotes and a general document's take
+// 「」.
+TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
+    expectHoldsIn({
+        {"KT", "pass output through 'pr' to paginate it", "'pr'", "「"},
+        {"KT", "append 'w' and 'q' commands to ed scripts", "'w'", "「"},
+        {"KT", "display time described by STRING, not 'now'", "「", "'"},
+        {"KT", "Use the \"-c\" option.", "「-c」", "\""},
+        {"K", "Pass the output through 'pr' to paginate it.", "「pr」", "'"},
+    });
+}
+
 // if with a participle or an adjective and no subject says a case (場合);
 // with a subject it stays a condition.
 TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
