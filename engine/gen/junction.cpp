@@ -157,9 +157,9 @@ size_t settle_seam(Tail& a, sv b) {
 sv separator(const Tail& a, sv b, int noBlank) {
     if (a.empty() || b.empty())
         return {};
-    // No blank inside round brackets: (-M), (LSB).
+    // No blank inside brackets: (-M), (LSB), {none,prepend}.
     bool blankOk = !noBlank && !a.ends_with("-") && !a.ends_with("/") && !a.ends_with(" ") &&
-                   !a.ends_with("(") && b[0] != ' ' && b[0] != ')';
+                   !a.ends(kOpen) && b[0] != ' ' && !begins(b, kClose);
     if (a.single_byte_end() && !a.ends(kBlankDashBlank))
         return blankOk && (spaced_byte(b) || gen_is_fullwidth_alnum(b, 0)) ? " " : "";
     if (gen_is_katakana(a.text(), a.last()))

@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No blank inside round brackets.
         JunctionCase{"(", "-M", 0, 0, "(-M", 0, 0}, JunctionCase{"(LSB", ")", 0, 0, "(LSB)", 0, 0},
         JunctionCase{"(a", ") b", 0, 0, "(a) b", 0, 0},
+        JunctionCase{"={", "none", 0, 0, "={none", 0, 0},
+        JunctionCase{"{a", "}", 0, 0, "{a}", 0, 0}, JunctionCase{"[", "-v", 0, 0, "[-v", 0, 0},
+        JunctionCase{"[-v", "]", 0, 0, "[-v]", 0, 0},
         // A command's option after a word in Latin letters: gzip -d, ls --all.
         JunctionCase{"a", "-b", 0, 0, "a -b", 0, 1}, JunctionCase{"a", "--b", 0, 0, "a --b", 0, 1},
         JunctionCase{"x", " ― y", 0, 0, "x ― y", 0, 0},
