@@ -16,6 +16,9 @@ enum : uint32_t {
     GEN_STYLE_KATAKANA_DOT = 0x1,  // keep "・" between katakana words
     GEN_STYLE_POLITE = 0x8,        // polite predicates (です/ます)
     GEN_STYLE_RAW = 0x10,          // no formatting at all
+    // A technical document: round brackets single-byte, as manual pages
+    // and program help write them (表示する(デフォルト)).
+    GEN_STYLE_TECHNICAL = 0x10000,
 };
 
 // Bits of a word's marks that formatting reads.

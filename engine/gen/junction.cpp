@@ -128,7 +128,7 @@ size_t settle_seam(Tail& a, sv b) {
         if (begins(b, kBar) || begins(b, kSentencePunct) || begins(b, kStops) ||
             begins(b, kComma) || begins(b, kSingleComma) || begins(b, kFullClose) ||
             begins(b, kClose) || begins(b, kCloseQuote) || begins(b, kDash) ||
-            begins(b, kBlankDashBlank) || b.starts_with("（"))
+            begins(b, kBlankDashBlank) || b.starts_with("（") || b.starts_with("("))
             a.drop(comma);  // a note in brackets is on what it follows: 表示する（デフォルト：10）
     } else if (a.ends(kSentencePunct)) {
         if (a.ends(kColon) && begins(b, kComma))
@@ -157,8 +157,9 @@ size_t settle_seam(Tail& a, sv b) {
 sv separator(const Tail& a, sv b, int noBlank) {
     if (a.empty() || b.empty())
         return {};
-    bool blankOk =
-        !noBlank && !a.ends_with("-") && !a.ends_with("/") && !a.ends_with(" ") && b[0] != ' ';
+    // No blank inside brackets: (-M), (LSB), {none,prepend}.
+    bool blankOk = !noBlank && !a.ends_with("-") && !a.ends_with("/") && !a.ends_with(" ") &&
+                   !a.ends(kOpen) && b[0] != ' ' && !begins(b, kClose);
     if (a.single_byte_end() && !a.ends(kBlankDashBlank))
         return blankOk && (spaced_byte(b) || gen_is_fullwidth_alnum(b, 0)) ? " " : "";
     if (gen_is_katakana(a.text(), a.last()))
@@ -169,6 +170,20 @@ sv separator(const Tail& a, sv b, int noBlank) {
         return blankOk && spaced_byte(b) ? " " : "";
     }
     return {};
+}
+
+// The piece as the style writes it: in a technical document round brackets
+// are single-byte, as manual pages and program help write them.
+std::string styled_piece(const char* piece) {
+    std::string out(piece);
+    if (!(gen_style() & GEN_STYLE_TECHNICAL))
+        return out;
+    for (size_t i = 0; i < out.size(); i += gen_char_len(out, i)) {
+        const sv c(out.data() + i, gen_char_len(out, i));
+        if (c == "（" || c == "）")
+            out.replace(i, 2, c == "（" ? "(" : ")");
+    }
+    return out;
 }
 
 }  // namespace
@@ -211,6 +226,8 @@ int gen_write(GenText& out, const char* piece, int noBlank, int* kept) {
         *kept = out.length;
     if (!piece)
         return 0;
+    const std::string styled = styled_piece(piece);
+    piece = styled.c_str();
     if (Tail(sv(out.text, size_t(out.length))).ends_with("より") &&
         std::strncmp(piece, "より", 4) == 0)
         piece += 4;

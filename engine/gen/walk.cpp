@@ -78,6 +78,22 @@ bool after_form_child(const TransferNode& parent, const TransferNode& child) {
            std::strncmp(e->posName, "adj", 3) == 0;
 }
 
+// True when the text ends with a polite predicate (します, ません, です,
+// ました), before any notes in brackets that close it.
+bool ends_in_polite_predicate(std::string_view text) {
+    while (gen_ends_with(text, ")") || gen_ends_with(text, "）")) {
+        const bool single = gen_ends_with(text, ")");
+        const size_t open = text.rfind(single ? "(" : "（");
+        if (open == std::string_view::npos || !gen_is_boundary(text, open))
+            return false;
+        text = text.substr(0, open);
+    }
+    for (std::string_view ending : {"ます", "ません", "です", "ました", "でした"})
+        if (gen_ends_with(text, ending))
+            return true;
+    return false;
+}
+
 // The work record of a node's word.
 struct Work {
     char main[MAIN_SIZE] = {};
@@ -103,6 +119,18 @@ public:
     }
 
     bool too_long() const { return tooLong_ || out_.length > GEN_SENTENCE_MAX; }
+
+    // A line of a technical document in the polite style ends with its stop
+    // though the English has none: help lines and option descriptions are
+    // sentences to the translator of such a page (異なるバイトを表示します。).
+    // Only a line whose last predicate is polite, before any note in
+    // brackets, takes it: a heading or a term stays as it is.
+    void polite_stop() {
+        const uint32_t both = GEN_STYLE_POLITE | GEN_STYLE_TECHNICAL;
+        if ((gen_style() & both) == both && !eng_state().nestedUnit &&
+            ends_in_polite_predicate(std::string_view(out_.text, size_t(out_.length))))
+            put("。", -1);
+    }
     int length() const { return out_.length; }
 
     void walk(int n, int d) {
@@ -640,12 +668,14 @@ int gen_generate(SentenceResult* result, int unitFlags) {
         return ST_BAD_ARG;
     int e = final_predicate();
     uint32_t style = uint32_t(unitFlags);
-    gen_set_style(eng_state().technicalDocument ? style & ~uint32_t(GEN_STYLE_KATAKANA_DOT)
-                                                : style);
+    gen_set_style(eng_state().technicalDocument
+                      ? (style & ~uint32_t(GEN_STYLE_KATAKANA_DOT)) | GEN_STYLE_TECHNICAL
+                      : style);
     static char buffer[RESULT_OUTPUT_SIZE];
     result->endWord = int16_t(e);
     Walker walker(result, buffer, e, style);
     walker.walk(0, 0);
+    walker.polite_stop();
     gen_complete_links(result, 0, e);
     for (int i = 0; result->spans && i < result->spanCount; ++i)
         result->spans[i].tag &= uint16_t(~SPAN_WORKING);

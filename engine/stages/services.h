@@ -96,6 +96,10 @@ struct EngineState {
     // width (default of 75 columns)): technical whatever its own words say.
     // Set by the caller that translates the enclosing unit.
     bool technicalEnclosure = false;
+    // The unit is nested in another (a note in brackets, a quotation): its
+    // output is a piece of the enclosing unit's, not a line of its own. Set
+    // by the caller that translates the units.
+    bool nestedUnit = false;
     // Nouns in their technical senses that the unit's notes in brackets hold,
     // set by the caller before the unit is analysed: the unit's judgement
     // counts them with its own words (the line and its note are one text).

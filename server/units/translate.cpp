@@ -3,9 +3,11 @@
 // into the arena, the fallback result, and the current alternative's entry
 // into the unit record and the pools.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dict/equiv/edit.h"
@@ -130,6 +132,36 @@ bool insert_mark(SentenceResult& r, int at, const char* mark) {
     return true;
 }
 
+// Whether a quotation's translation is code as written: Latin letters only,
+// one word or with a sign besides letters (pr, -c, #ifdef NAME, ~/.viminfo);
+// words in Latin letters alone (AS IS) are a phrase.
+bool code_as_written(std::string_view text) {
+    bool blank = false, sign = false;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80)
+            return false;
+        blank = blank || c == ' ';
+        sign = sign || (c != ' ' && !std::isalpha(u));
+    }
+    return !text.empty() && (!blank || sign);
+}
+
+// The marks around a quotation: 「」, or in a technical document the single
+// quotes of its source around code as written, as manual pages keep them
+// ('pr', `#').
+std::pair<std::string, std::string> quote_marks(const InputSegment& g, std::string_view child) {
+    const std::string& text = unit_state().text;
+    const auto fits = [&](int at, int n) {
+        return at >= 0 && n > 0 && size_t(at + n) <= text.size();
+    };
+    if (!eng_state().technicalDocument || g.flags != SEG_SINGLE_QUOTED || !code_as_written(child) ||
+        !fits(g.openPos, g.openLength) || !fits(g.closePos, g.closeLength))
+        return {"「", "」"};
+    return {text.substr(size_t(g.openPos), size_t(g.openLength)),
+            text.substr(size_t(g.closePos), size_t(g.closeLength))};
+}
+
 // Quote marks kept outside a child's text come back around the child's
 // translation in this unit's output: within the span of the word that read
 // the child (which may carry more, as a copula), else around that span.
@@ -154,13 +186,14 @@ void attach_marks(int unit, SentenceResult& r) {
         int boundary = sp.start;  // the match must begin a character
         while (at != std::string_view::npos && boundary < sp.start + int(at))
             boundary += text_is_lead(r.outputText[boundary]) ? 2 : 1;
+        const auto [open, close] = quote_marks(g, child);
         if (child.empty() || at == std::string_view::npos || boundary != sp.start + int(at)) {
-            eqv_attach_marks(&r, r.words[w].span, "「", "」");
+            eqv_attach_marks(&r, r.words[w].span, open.c_str(), close.c_str());
             continue;
         }
         const int first = sp.start + int(at);
-        if (r.spanCapacity >= 2 && insert_mark(r, first + int(child.size()), "」"))
-            insert_mark(r, first, "「");
+        if (r.spanCapacity >= 2 && insert_mark(r, first + int(child.size()), close.c_str()))
+            insert_mark(r, first, open.c_str());
     }
 }
 
@@ -457,7 +490,9 @@ int translate_own(int unit, int maxAlternatives) {
     // Transfer sets it from the parse; a unit without one is not technical.
     e.technicalUnit = false;
     e.unitNouns = 0;
+    e.nestedUnit = unit != s.root;
     const int n = unit_translate_nbest(&r, maxAlternatives);
+    e.nestedUnit = false;
     e.noteNouns = 0;
     s.side[unit].technical = e.technicalUnit;
     s.side[unit].nouns = int8_t(std::min(e.unitNouns, 100));

@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         JunctionCase{"word", "word", 1, 0, "wordword", 0, 0},
         JunctionCase{"a-", "b", 0, 0, "a-b", 0, 0}, JunctionCase{"a", "-5", 0, 0, "a-5", 0, 0},
         JunctionCase{"a", "-", 0, 0, "a-", 0, 0},
+        // No blank inside round brackets.
+        JunctionCase{"(", "-M", 0, 0, "(-M", 0, 0}, JunctionCase{"(LSB", ")", 0, 0, "(LSB)", 0, 0},
+        JunctionCase{"(a", ") b", 0, 0, "(a) b", 0, 0},
+        JunctionCase{"={", "none", 0, 0, "={none", 0, 0},
+        JunctionCase{"{a", "}", 0, 0, "{a}", 0, 0}, JunctionCase{"[", "-v", 0, 0, "[-v", 0, 0},
+        JunctionCase{"[-v", "]", 0, 0, "[-v]", 0, 0},
         // A command's option after a word in Latin letters: gzip -d, ls --all.
         JunctionCase{"a", "-b", 0, 0, "a -b", 0, 1}, JunctionCase{"a", "--b", 0, 0, "a --b", 0, 1},
         JunctionCase{"x", " ― y", 0, 0, "x ― y", 0, 0},
@@ -108,6 +114,30 @@ TEST(Write, DropsADoubledYoriAndCountsTheBytesWritten) {
     GenText full{small, 3, sizeof small};
     EXPECT_EQ(gen_write(full, "defgh", 0), ST_SENTENCE_TOO_LONG);
     EXPECT_EQ(full.length, 3);
+}
+
+// A technical document writes round brackets single-byte, in the pieces the
+// walk puts and in a word's own text, and counts the bytes as written; the
+// comma before a note in brackets goes as before the double-byte bracket.
+TEST(Write, TechnicalDocumentWritesSingleByteRoundBrackets) {
+    for (uint32_t style : {0u, uint32_t(GEN_STYLE_TECHNICAL)}) {
+        gen_set_style(style);
+        const bool technical = style != 0;
+        char buffer[64] = "表示する、";
+        GenText out{buffer, int(std::strlen(buffer)), sizeof buffer};
+        int kept = -1;
+        EXPECT_EQ(gen_write(out, "（デフォルト）", 0, &kept), technical ? 12 : 14);
+        EXPECT_EQ(kept, 8);
+        EXPECT_EQ(gen_write(out, "。", 0), 2);
+        EXPECT_STREQ(buffer, technical ? "表示する(デフォルト)。" : "表示する（デフォルト）。");
+        EXPECT_EQ(out.length, int(std::strlen(buffer)));
+        char word[64] = "";
+        GenText w{word, 0, sizeof word};
+        gen_write(w, "ファイル（複数）", 0);
+        gen_write(w, "「名前」", 0);
+        EXPECT_STREQ(word, technical ? "ファイル(複数)「名前」" : "ファイル（複数）「名前」");
+    }
+    gen_set_style(0);
 }
 
 }  // namespace

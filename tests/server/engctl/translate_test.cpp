@@ -678,6 +678,37 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
     });
 }
 
+// A technical document writes its round brackets single-byte; in the polite
+// style a line without a stop ends with one when its last predicate is
+// polite, after any note in brackets, and a note nested in the line takes
+// none. The plain style, a heading and a general document stay as written.
+TEST_F(EngTranslate, LinesOfTechnicalDocumentsEndAsTheirPagesWrite) {
+    expectHoldsIn({
+        {"KDT", "print differing bytes", "表示します。", "表示します。。"},
+        {"KT", "print differing bytes", "表示する", "。"},
+        {"KDT", "output a normal diff (the default)", "(デフォルト)", "（"},
+        {"KDT", "do not treat '/' specially (the default)", "ません(デフォルト)。", "（"},
+        {"KT", "output a normal diff (the default)", "(デフォルト)", "）"},
+        {"KD", "Output a normal diff (the default).", "（デフォルト）", "(デフォルト)"},
+        {"KDT", "run COMMAND at the end of each tape (implies -M)", "実行します。", "。)"},
+        {"KDT", "Options", "オプション", "。"},
+    });
+}
+
+// A technical document keeps the single quotes of its source around code
+// written as it stands ('pr', 'w'), as manual pages do; a quotation it
+// translates, a quotation in double quotes and a general document's take
+// 「」.
+TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
+    expectHoldsIn({
+        {"KT", "pass output through 'pr' to paginate it", "'pr'", "「"},
+        {"KT", "append 'w' and 'q' commands to ed scripts", "'w'", "「"},
+        {"KT", "display time described by STRING, not 'now'", "「", "'"},
+        {"KT", "Use the \"-c\" option.", "「-c」", "\""},
+        {"K", "Pass the output through 'pr' to paginate it.", "「pr」", "'"},
+    });
+}
+
 // if with a participle or an adjective and no subject says a case (場合);
 // with a subject it stays a condition.
 TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
