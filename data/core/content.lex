@@ -5689,6 +5689,7 @@ peer
 (n,0)
 = nous:::ACQUAINTANCE: {同僚}
 = nous:::ACQUAINTANCE: {仲間}
+= nous:::COMPUTER,TECHNICAL: {ピア}
 (v,0000)
 =@ii1::::I{じっと見る}
 principal
@@ -6616,6 +6617,7 @@ render
 (v,0000)
 = it1::::I{与える} [ON]{を}
 = it1::::X{表現する} [ON]{を}
+= it1:::TECHNICAL:X{レンダリングする} [ON]{を}
 rich
 (a,00)
 = adj::::V{豊かな}
@@ -6772,6 +6774,7 @@ link
 = nous:::SIGN,TECHNICAL: {リンク}
 (v,0000)
 =@it1::::G{つなぐ} [ON]{を}
+=@it1:::TECHNICAL:X{リンクする} [ON]{を}
 maturity
 (n,0)
 = nouc:::CONDITION: {成熟}
@@ -7777,6 +7780,7 @@ background
 (n,0)
 = nous:::POSITION: {背景}
 = nous:::POSITION: {経歴}
+= nous:::POSITION,TECHNICAL: {バックグラウンド}
 baseball
 (n,0)
 = nouc:::SPORT: {野球}
@@ -12268,6 +12272,10 @@ knife
 fork
 (n,0)
 = nous:::TOOL: {フォーク}
+(v,0000)
+=@ii1::::X{分岐する}
+=@ii1:::TECHNICAL:X{フォークする}
+=@it1:::TECHNICAL:X{フォークする} [ON]{を}
 spoon
 (n,0)
 = nous:::TOOL: {スプーン}
@@ -12736,6 +12744,7 @@ segment
 (n,0)
 = nous:::PORTION: {部分}
 = nous:::PORTION: {切片}
+= nous:::PORTION,TECHNICAL: {セグメント}
 (v,0000)
 =@it1::::X{分割する} [ON]{を}
 #
@@ -13452,6 +13461,7 @@ upgrade
 = nous:::LAND: {改善}
 = nous:::LAND: {改良}
 = nous:::LAND: {アップグレード}
+= nous:::ACTION,TECHNICAL: {アップグレード}
 (v,0000)
 =@it1::::X{改善する} [ON]{を}
 =@it1::::X{改良する} [ON]{を}
@@ -13493,6 +13503,7 @@ licensed
 map
 (n,0)
 = nous:::DOCUMENT: {地図}
+= nous:::FIGURE,TECHNICAL: {マップ}
 (v,9909,mapped,mapped,mapping)
 = it1::::K{地図に描く} [ON]{を}
 = it1:::TECHNICAL:I{対応付ける} [ON]{を}
@@ -13854,3 +13865,21 @@ hierarchy
 (n,0)
 = nous:::ORGANIZATION: {階層}
 = nous:::ORGANIZATION: {序列}
+#
+# Words whose everyday sense the import gives alone, with the sense software
+# text gives them: a system or format kept for compatibility, a unit of work
+# of a database, the space a system pages memory out to.
+legacy
+(n,0)
+= nous:::FUNDS: {遺産}
+= nous:::THING,TECHNICAL: {レガシー}
+transaction
+(n,0)
+= nous:::TRADE: {取引}
+= nous:::ACTION,TECHNICAL: {トランザクション}
+swap
+(n,0)
+= nous:::TRADE: {交換}
+= nous:::PORTION,TECHNICAL: {スワップ}
+(v,9909,swapped,swapped,swapping)
+=@it1::::I{入れ替える} [ON]{を}

@@ -27,6 +27,10 @@ git
 (n)
 = namc:::SOFTWARE: {git}
 ==nouc:::SOFTWARE: {git}
+cron
+(n)
+= namc:::SOFTWARE: {cron}
+==nouc:::SOFTWARE: {cron}
 Python
 (n)
 = namc:::SOFTWARE: {Python}

@@ -988,6 +988,23 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"The ref blew his whistle.", "審判", "参照"},
         {"Change the default behaviors of the program.", "動作", "ベハビオー"},
         {"The memory usage of the decompressor is small.", "展開プログラム", "decompressor"},
+        // Addresses, brackets and words of the shell, memory and data.
+        {"Enter the URL of the server.", "URL", "統一資源"},
+        {"Arguments in square brackets are optional.", "角括弧", "広場"},
+        {"The variable is enclosed in curly braces.", "波括弧", "支柱"},
+        {"The shell performs command substitution.", "コマンド置換", "代入"},
+        {"Remove the shared memory segment.", "共有メモリ", "シェアード"},
+        {"Print the id of each job.", "ID", "エス"},
+        {"This option accepts any kind of file.", "あらゆる種類", "親切"},
+        // Senses of software beside their everyday ones.
+        {"The remote peer resets the connection.", "ピア", "同僚"},
+        {"My peers at work helped me.", "同僚", "ピア"},
+        {"Link the program with the library.", "リンクする", "つなぐ"},
+        {"Run the job in the background.", "バックグラウンド", "背景"},
+        {"The mountains form the background of the photo.", "背景", "バックグラウンド"},
+        {"The database commits each transaction.", "トランザクション", "取引"},
+        {"The transaction at the bank took an hour.", "取引", "トランザクション"},
+        {"Support for legacy formats is removed.", "レガシー", "遺産"},
     });
 }
 
