@@ -3790,6 +3790,7 @@ unit
 (n,0)
 = nous:::UNIT,MEASURE: {単位}
 = nous:::ARMY: {部隊}
+= nous:::SOFTWARE,TECHNICAL: {ユニット}
 urge
 (v,0000)
 = it1:::URGING:S{促す} [ON]{を}
@@ -6032,6 +6033,7 @@ review
 row
 (n,0)
 = nous:::OBJECT: {列}
+= nous:::PORTION,TECHNICAL: {行}
 (v,0000)
 =@ii1::::G{こぐ}
 russian
@@ -8471,6 +8473,7 @@ generation
 (n,0)
 = nous:::PERIOD: {世代}
 = nouc:::ACTION: {発生}
+= nouc:::ACTION,TECHNICAL: {生成}
 health
 (n)
 = nouc:::CONDITION: {健康}
@@ -8526,6 +8529,7 @@ pack
 = it1::::I{詰める} [ON]{を}
 (n,0)
 =@nous:::OBJECT: {包み}
+=@nous:::OBJECT,TECHNICAL: {パック}
 path
 (n,0)
 = nous:::ROUTE: {小道}
@@ -9917,6 +9921,7 @@ magnitude
 mail
 (n)
 = nouc:::LETTER,TOPICAL: {郵便}
+= nouc:::LETTER,TOPICAL,TECHNICAL: {メール}
 (v,0000)
 =@it1::::X{郵送する} [ON]{を}
 married
@@ -13883,3 +13888,15 @@ swap
 = nous:::PORTION,TECHNICAL: {スワップ}
 (v,9909,swapped,swapped,swapping)
 =@it1::::I{入れ替える} [ON]{を}
+viewer
+(n,0)
+= nous:::HUMAN: {視聴者}
+= nous:::SOFTWARE,TECHNICAL: {ビューア}
+virtual
+(a)
+= adj::::O{事実上の}
+= adj:::TECHNICAL:O{仮想の}
+volatile
+(a)
+= adj::::V{不安定な}
+= adj:::TECHNICAL:O{揮発性の}

@@ -1005,6 +1005,18 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"The database commits each transaction.", "トランザクション", "取引"},
         {"The transaction at the bank took an hour.", "取引", "トランザクション"},
         {"Support for legacy formats is removed.", "レガシー", "遺産"},
+        {"Reload the unit after you edit the configuration.", "ユニット", "単位"},
+        {"Sizes are given in units of 1024 bytes.", "単位", "ユニット"},
+        {"Print the row and the column of the cursor.", "行", "列と"},
+        {"We sat in the front row of the theater.", "列", "行"},
+        {"Send the mail to the user.", "メール", "郵便"},
+        {"The postman brought the mail.", "郵便", "メール"},
+        {"Create a virtual network interface.", "仮想", "事実上"},
+        {"The image file is shown in the viewer.", "ビューア", "視聴者"},
+        // Compounds of each thing, versions and screens.
+        {"Use per-user settings.", "ユーザーごと", "per"},
+        {"Print the major version and the minor version.", "メジャーバージョン", "少佐"},
+        {"Set the screen resolution.", "解像度", "決議"},
     });
 }
 
