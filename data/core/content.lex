@@ -13900,3 +13900,25 @@ volatile
 (a)
 = adj::::V{不安定な}
 = adj:::TECHNICAL:O{揮発性の}
+deadlock
+(n,0)
+= nous:::CONDITION: {行き詰まり}
+= nous:::CONDITION,TECHNICAL: {デッドロック}
+sandbox
+(n,0)
+= nous:::GROUNDS: {砂場}
+= nous:::SPACE,TECHNICAL: {サンドボックス}
+handshake
+(n,0)
+= nous:::ACTION: {握手}
+= nous:::ACTION,TECHNICAL: {ハンドシェイク}
+heartbeat
+(n,0)
+= nous:::SENSATION: {心拍}
+= nous:::SIGN,TECHNICAL: {ハートビート}
+trigger
+(n,0)
+= nous:::TOOL: {引き金}
+= nous:::EVENT,TECHNICAL: {トリガー}
+(v,0000)
+=@it1::::S{引き起こす} [ON]{を}

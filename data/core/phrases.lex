@@ -1628,6 +1628,9 @@ water resistant
 in advance
 (adv)
 = av1:::: {前もって}
+vice versa
+(adv)
+= av1:::: {逆もまた同様に}
 in general
 (adv)
 = av1:::: {一般に}

@@ -1017,6 +1017,17 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Use per-user settings.", "ユーザーごと", "per"},
         {"Print the major version and the minor version.", "メジャーバージョン", "少佐"},
         {"Set the screen resolution.", "解像度", "決議"},
+        // Threads, processes, time and the stores of data.
+        {"The threads are protected by a mutex.", "ミューテックス", "mutex"},
+        {"A race condition can occur in the program.", "競合状態", "競走"},
+        {"The server sends a heartbeat every second.", "ハートビート", "心拍"},
+        {"The doctor checked the heartbeat of the baby.", "心拍", "ハートビート"},
+        {"Run the program in a sandbox.", "サンドボックス", "砂場"},
+        {"The kids built a castle in the sandbox.", "砂場", "サンドボックス"},
+        {"The history file is saved on exit.", "履歴ファイル", "歴史"},
+        {"Print the day of the week.", "曜日", "週の日"},
+        {"The client retries the request.", "再試行", "レトリー"},
+        {"The database trigger runs when a row is inserted.", "トリガー", "引き金"},
     });
 }
 
