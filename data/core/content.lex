@@ -3790,6 +3790,7 @@ unit
 (n,0)
 = nous:::UNIT,MEASURE: {単位}
 = nous:::ARMY: {部隊}
+= nous:::SOFTWARE,TECHNICAL: {ユニット}
 urge
 (v,0000)
 = it1:::URGING:S{促す} [ON]{を}
@@ -5689,6 +5690,7 @@ peer
 (n,0)
 = nous:::ACQUAINTANCE: {同僚}
 = nous:::ACQUAINTANCE: {仲間}
+= nous:::COMPUTER,TECHNICAL: {ピア}
 (v,0000)
 =@ii1::::I{じっと見る}
 principal
@@ -6031,6 +6033,7 @@ review
 row
 (n,0)
 = nous:::OBJECT: {列}
+= nous:::PORTION,TECHNICAL: {行}
 (v,0000)
 =@ii1::::G{こぐ}
 russian
@@ -6616,6 +6619,7 @@ render
 (v,0000)
 = it1::::I{与える} [ON]{を}
 = it1::::X{表現する} [ON]{を}
+= it1:::TECHNICAL:X{レンダリングする} [ON]{を}
 rich
 (a,00)
 = adj::::V{豊かな}
@@ -6772,6 +6776,7 @@ link
 = nous:::SIGN,TECHNICAL: {リンク}
 (v,0000)
 =@it1::::G{つなぐ} [ON]{を}
+=@it1:::TECHNICAL:X{リンクする} [ON]{を}
 maturity
 (n,0)
 = nouc:::CONDITION: {成熟}
@@ -7777,6 +7782,7 @@ background
 (n,0)
 = nous:::POSITION: {背景}
 = nous:::POSITION: {経歴}
+= nous:::POSITION,TECHNICAL: {バックグラウンド}
 baseball
 (n,0)
 = nouc:::SPORT: {野球}
@@ -8467,6 +8473,7 @@ generation
 (n,0)
 = nous:::PERIOD: {世代}
 = nouc:::ACTION: {発生}
+= nouc:::ACTION,TECHNICAL: {生成}
 health
 (n)
 = nouc:::CONDITION: {健康}
@@ -8522,6 +8529,7 @@ pack
 = it1::::I{詰める} [ON]{を}
 (n,0)
 =@nous:::OBJECT: {包み}
+=@nous:::OBJECT,TECHNICAL: {パック}
 path
 (n,0)
 = nous:::ROUTE: {小道}
@@ -9913,6 +9921,7 @@ magnitude
 mail
 (n)
 = nouc:::LETTER,TOPICAL: {郵便}
+= nouc:::LETTER,TOPICAL,TECHNICAL: {メール}
 (v,0000)
 =@it1::::X{郵送する} [ON]{を}
 married
@@ -12268,6 +12277,10 @@ knife
 fork
 (n,0)
 = nous:::TOOL: {フォーク}
+(v,0000)
+=@ii1::::X{分岐する}
+=@ii1:::TECHNICAL:X{フォークする}
+=@it1:::TECHNICAL:X{フォークする} [ON]{を}
 spoon
 (n,0)
 = nous:::TOOL: {スプーン}
@@ -12736,6 +12749,7 @@ segment
 (n,0)
 = nous:::PORTION: {部分}
 = nous:::PORTION: {切片}
+= nous:::PORTION,TECHNICAL: {セグメント}
 (v,0000)
 =@it1::::X{分割する} [ON]{を}
 #
@@ -13452,6 +13466,7 @@ upgrade
 = nous:::LAND: {改善}
 = nous:::LAND: {改良}
 = nous:::LAND: {アップグレード}
+= nous:::ACTION,TECHNICAL: {アップグレード}
 (v,0000)
 =@it1::::X{改善する} [ON]{を}
 =@it1::::X{改良する} [ON]{を}
@@ -13493,6 +13508,7 @@ licensed
 map
 (n,0)
 = nous:::DOCUMENT: {地図}
+= nous:::FIGURE,TECHNICAL: {マップ}
 (v,9909,mapped,mapped,mapping)
 = it1::::K{地図に描く} [ON]{を}
 = it1:::TECHNICAL:I{対応付ける} [ON]{を}
@@ -13854,3 +13870,55 @@ hierarchy
 (n,0)
 = nous:::ORGANIZATION: {階層}
 = nous:::ORGANIZATION: {序列}
+#
+# Words whose everyday sense the import gives alone, with the sense software
+# text gives them: a system or format kept for compatibility, a unit of work
+# of a database, the space a system pages memory out to.
+legacy
+(n,0)
+= nous:::FUNDS: {遺産}
+= nous:::THING,TECHNICAL: {レガシー}
+transaction
+(n,0)
+= nous:::TRADE: {取引}
+= nous:::ACTION,TECHNICAL: {トランザクション}
+swap
+(n,0)
+= nous:::TRADE: {交換}
+= nous:::PORTION,TECHNICAL: {スワップ}
+(v,9909,swapped,swapped,swapping)
+=@it1::::I{入れ替える} [ON]{を}
+viewer
+(n,0)
+= nous:::HUMAN: {視聴者}
+= nous:::SOFTWARE,TECHNICAL: {ビューア}
+virtual
+(a)
+= adj::::O{事実上の}
+= adj:::TECHNICAL:O{仮想の}
+volatile
+(a)
+= adj::::V{不安定な}
+= adj:::TECHNICAL:O{揮発性の}
+deadlock
+(n,0)
+= nous:::CONDITION: {行き詰まり}
+= nous:::CONDITION,TECHNICAL: {デッドロック}
+sandbox
+(n,0)
+= nous:::GROUNDS: {砂場}
+= nous:::SPACE,TECHNICAL: {サンドボックス}
+handshake
+(n,0)
+= nous:::ACTION: {握手}
+= nous:::ACTION,TECHNICAL: {ハンドシェイク}
+heartbeat
+(n,0)
+= nous:::SENSATION: {心拍}
+= nous:::SIGN,TECHNICAL: {ハートビート}
+trigger
+(n,0)
+= nous:::TOOL: {引き金}
+= nous:::EVENT,TECHNICAL: {トリガー}
+(v,0000)
+=@it1::::S{引き起こす} [ON]{を}

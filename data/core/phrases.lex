@@ -1497,6 +1497,30 @@ a variety of
 all kinds of
 (a)
 = det:::: {あらゆる種類の}
+all sorts of
+(a)
+= det:::: {あらゆる種類の}
+any kind of
+(a)
+= det:::: {あらゆる種類の}
+any sort of
+(a)
+= det:::: {あらゆる種類の}
+any type of
+(a)
+= det:::: {あらゆる種類の}
+some kind of
+(a)
+= det:::: {何らかの}
+some sort of
+(a)
+= det:::: {何らかの}
+various kinds of
+(a)
+= det:::: {さまざまな種類の}
+different kinds of
+(a)
+= det:::: {さまざまな種類の}
 a few
 (a)
 = det:::: {いくつかの}
@@ -1604,6 +1628,9 @@ water resistant
 in advance
 (adv)
 = av1:::: {前もって}
+vice versa
+(adv)
+= av1:::: {逆もまた同様に}
 in general
 (adv)
 = av1:::: {一般に}

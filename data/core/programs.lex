@@ -27,6 +27,10 @@ git
 (n)
 = namc:::SOFTWARE: {git}
 ==nouc:::SOFTWARE: {git}
+cron
+(n)
+= namc:::SOFTWARE: {cron}
+==nouc:::SOFTWARE: {cron}
 Python
 (n)
 = namc:::SOFTWARE: {Python}
@@ -57,3 +61,7 @@ bash
 (v,0000)
 =@it1::::K{叩く} [ON]{を}
 =@it1::::I{殴りつける} [ON]{を}
+clang
+(n)
+= namc:::SOFTWARE: {clang}
+==nouc:::SOFTWARE: {clang}
