@@ -233,6 +233,28 @@ bool second_half(int n, int p, TransferWord* conjunction) {
 
 }  // namespace
 
+namespace {
+
+// A participle read as its fixed Japanese form (if not given: 指定された) is
+// denied in that form, as the state not brought about (指定されていない), not
+// by the conjunction after it.
+void deny_fixed_form(int n) {
+    TransferWord* said = xfr_word_at(n);
+    const char* past = "た";
+    if (!said || said->conjType != 0 || !said->equivText || !(flags_of(n) & EQUIV_NEGATION))
+        return;
+    std::string text = said->equivText;
+    if (!text.ends_with(past))
+        return;
+    text.replace(text.size() - std::strlen(past), std::strlen(past), "ていない");
+    if (int at = xbuf_add(text.c_str()); at >= 0) {
+        said->equivText = xbuf_text(at);
+        flags_clear_down(n, EQUIV_NEGATION);
+    }
+}
+
+}  // namespace
+
 // An adverbial clause ends in its conjunction, after the predicate in its
 // attributive form (彼が来たとき, 静かなので) or, for a TERMINAL conjunction, its
 // terminal one (寒かったが, 急がないと); "if" is the conditional form (雨が降れば),
@@ -266,8 +288,10 @@ bool xfr_adverbial_clause_end(int n, int p) {
     const TransferWord* said = xfr_word_at(n);
     bool participle = (xfr_at(n).formFlags & NODE_PASSIVE) ||
                       (xfr_is(n, "V") && said && said->wordClass == 2 && said->conjType == 0);
-    if (supposed && participle && !xfr_valid(node_child(n, 'S')))
+    if (supposed && participle && !xfr_valid(node_child(n, 'S'))) {
         w->equivText = "場合";
+        deny_fixed_form(n);
+    }
     bool conditional = supposed && std::strcmp(w->equivText, "場合") != 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     // A noun predicate supposed is なら, whatever its English tense (If I

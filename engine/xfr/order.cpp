@@ -1009,9 +1009,23 @@ void verbless_sentence_and_its_conjunct(int n) {
         }
 }
 
+// An adjective alone before a colon (Important: Optional:) is a label, as a
+// noun is: its stem without the copula (重要：, 任意：).
+void adjective_label(int n) {
+    TransferWord* w = xfr_word_at(n);
+    int next = xfr_valid(n) ? xfr_at(n).nextSibling : XFR_NONE;
+    const TransferWord* mark = xfr_word_at(next);
+    if (!xfr_is(n, "1") || !w || xfr_at(n).firstChild != XFR_NONE || !xfr_is(next, ",") || !mark ||
+        !mark->equivText || std::strcmp(mark->equivText, "：") != 0 ||
+        (w->conjType != XFR_TYPE_NO_ADJECTIVE && w->conjType != XFR_TYPE_NA_ADJECTIVE))
+        return;
+    w->conjType = 0;
+}
+
 void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, command_and_consequence);
     xfr_post_order(n, verbless_sentence_and_its_conjunct);
+    xfr_post_order(n, adjective_label);
     xfr_post_order(n, purpose_of_command);
     xfr_post_order(n, note_before_stop);
 }

@@ -679,12 +679,24 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
 }
 
 // if with a participle or an adjective and no subject says a case (場合);
-// with a subject it stays a condition.
+// with a subject it stays a condition. not denies the participle.
 TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
     expectHoldsIn({
         {"KT", "If given, the value is passed to the compiler.", "指定された場合、", "ば"},
         {"KT", "If omitted, the default value is used.", "場合、", "ば"},
+        // Denied, the participle's fixed form is denied, not the case.
+        {"KT", "If not given, standard input is read.", "指定されていない場合、", "以外"},
+        {"KT", "If not set, the value of HOME is used.", "設定されていない場合、", "以外"},
         {"K", "If he had given it, she would be happy.", "与えていたら", "場合"},
+    });
+}
+
+// An adjective alone before a colon is a label, written as its stem.
+TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
+    expectHoldsIn({
+        {"KT", "Important: the file must exist.", "重要：", "である"},
+        {"KT", "Optional: the name of the file.", "任意：", "である"},
+        {"KT", "It is important.", "重要である。", "重要："},
     });
 }
 
