@@ -451,6 +451,40 @@ bool helped_act(int n, int verb, int object) {
     return true;
 }
 
+// Whether the one who lets is a thing (an option, a command, this) or left
+// unsaid, not a person.
+bool thing_lets(int verb) {
+    int subject = node_child(verb, 'S');
+    const TransferWord* w = xfr_word_at(subject);
+    if (!w)
+        return true;
+    if (xfr_pos_is(w, "nam") ||
+        xfr_word_is_kind(w, {cname_code("HUMAN"), cname_code("ORGANIZATION")}))
+        return false;
+    return !xfr_pos_is(w, "pn") ||
+           xfr_text_in(w, {"this", "that", "these", "those", "it", "which", "what"});
+}
+
+// A thing that lets or allows someone do something (this option allows the
+// user to specify a window) makes it possible: the one let is the act's
+// subject, the act is potential and ようにする ends it (このオプションは、ユーザーが
+// ウィンドウを指定できるようにする). A person who lets keeps 許す (彼は私に行く
+// ことを許した).
+bool enabled_act(int n, int verb, int object) {
+    TransferWord* letting = xfr_word_at(verb);
+    TransferWord* act = xfr_word_at(n);
+    if (!letting || !act || object == XFR_NONE || (xfr_at(verb).formFlags & NODE_PASSIVE) ||
+        act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB || !thing_lets(verb))
+        return false;
+    xfr_set_particle(object, "!が");
+    act->equivFlags |= EQUIV_POTENTIAL;
+    xfr_set_particle(n, "ように");
+    xfr_at(n).joinForm = 'T';
+    letting->equivText = "";
+    letting->conjType = uint8_t(rec_conj_type_of_letter('X'));
+    return true;
+}
+
 }  // namespace
 
 // The bare infinitive after an object (VX: help me carry it), the verb node
@@ -514,7 +548,7 @@ bool xfr_infinitive_clause(int n, int p) {
                  ((toPerson || passive) && xfr_sense_has(w, {"URGING"})));
     if ((told || let) && object != XFR_NONE)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
-    if (helped_act(n, verb, object))
+    if (helped_act(n, verb, object) || (let && enabled_act(n, verb, object)))
         return true;
     xfr_set_particle(n, xfr_is(p, "5") || let            ? "ことを"
                         : told                           ? "ように"
@@ -675,13 +709,15 @@ bool only_the_aim(int verb, int p) {
 }  // namespace
 
 // A command to go or come that says no more than what to do there is no
-// purpose said first: 働きに行きなさい (Go to work), not 働くには、行きなさい.
+// purpose said first: 働きに行きなさい (Go to work), not 働くには、行きなさい;
+// nor is what a command lets its object do (Allow the user to write).
 bool xfr_purpose_of_command(int p) {
     int verb = xfr_at(p).parent;
     const TransferWord* w = xfr_word_at(verb);
     return xfr_is(p, "6") && xfr_first_child_is(p, "M") && xfr_is(verb, "V") && w &&
            (xfr_at(verb).formFlags & NODE_IMPERATIVE) && w->wordClass == 0 &&
-           w->posName[2] != '2' && !(xfr_verb_of_going(w) && only_the_aim(verb, p));
+           w->posName[2] != '2' && !(xfr_verb_of_going(w) && only_the_aim(verb, p)) &&
+           !(xfr_sense_has(w, {"LETTING"}) && node_child(verb, 'O') != XFR_NONE);
 }
 
 // go with an -ing participle goes to do it: the stem and に (泳ぎに行った),

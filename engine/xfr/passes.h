@@ -296,6 +296,13 @@ inline bool xfr_head_in(const TransferWord* w, std::initializer_list<const char*
 inline bool xfr_text_is(const TransferWord* w, const char* english) {
     return w && w->textBase && strcasecmp(w->textBase, english) == 0;
 }
+// The word's English text is one of words in any case.
+inline bool xfr_text_in(const TransferWord* w, std::initializer_list<const char*> words) {
+    for (const char* e : words)
+        if (xfr_text_is(w, e))
+            return true;
+    return false;
+}
 // The word's part-of-speech name begins with name.
 inline bool xfr_pos_is(const TransferWord* w, const char* name) {
     return w && std::strncmp(w->posName, name, std::strlen(name)) == 0;

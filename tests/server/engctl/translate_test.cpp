@@ -691,6 +691,19 @@ TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
     });
 }
 
+// A thing that allows or enables someone to do something makes it possible
+// (ようにする, the act potential); a person who allows it lets (許す).
+TEST_F(EngTranslate, WhatAThingAllowsIsMadePossible) {
+    expectHoldsIn({
+        {"KT", "This option allows the user to specify a window.",
+         "ユーザーがウィンドウを指定できるようにする。", "許"},
+        {"KT", "This enables the program to read the file.", "プログラムがファイルを読めるように",
+         "ために"},
+        {"KT", "Allow the user to write the file.", "ユーザーがファイルを書けるように", "には"},
+        {"K", "He allowed me to go.", "私に行くことを許した。", "ように"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
