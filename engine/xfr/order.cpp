@@ -1049,6 +1049,22 @@ void xfr_ranges(int n) {
     XfrPreOrder().walk(n, range);
 }
 
+// A rate (once per group) says what it counts by first: グループあたり一度,
+// the per phrase before the count of times it rates.
+void xfr_rates(int n) {
+    xfr_post_order(n, [](int k) {
+        static const char* const per[] = {"per", nullptr};
+        if (!marker_head_is(k, per))
+            return;
+        int p = xfr_at(k).parent;
+        for (int c = xfr_at(p).firstChild; xfr_valid(c) && c != k; c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "D") && xfr_frequency_adverb(xfr_word_at(c))) {
+                xfr_move(k, p, node_prev_sibling(c));
+                return;
+            }
+    });
+}
+
 // Whether the verb node n says how often or denies: an adverb of frequency
 // among its children, or the negation.
 bool habitual_or_denied(int n) {

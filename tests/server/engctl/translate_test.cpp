@@ -704,6 +704,14 @@ TEST_F(EngTranslate, WhatAThingAllowsIsMadePossible) {
     });
 }
 
+// per is あたり, the rate said before the count of times it rates.
+TEST_F(EngTranslate, PerSaysWhatARateCountsByFirst) {
+    expectHoldsIn({
+        {"KT", "The signal is sent once per group.", "グループあたり一度送", "につき"},
+        {"KT", "It uses 4 bytes per character.", "文字あたり4バイト", "につき"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
