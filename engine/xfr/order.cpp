@@ -1049,6 +1049,17 @@ void xfr_ranges(int n) {
     XfrPreOrder().walk(n, range);
 }
 
+// by with an -ing verb group says the means: ことで (空白を削除することで), the
+// によって of an agent left to nouns.
+void xfr_means_done(int n) {
+    xfr_post_order(n, [](int k) {
+        TransferWord* by = xfr_is(k, "D") ? xfr_word_at(k) : nullptr;
+        if (xfr_head_is(by, "by") && by->equivText && std::strcmp(by->equivText, "によって") == 0 &&
+            xfr_first_child_is(k, "G"))
+            by->equivText = "で";
+    });
+}
+
 // A rate (once per group) says what it counts by first: グループあたり一度,
 // the per phrase before the count of times it rates.
 void xfr_rates(int n) {

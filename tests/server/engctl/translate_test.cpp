@@ -712,6 +712,14 @@ TEST_F(EngTranslate, PerSaysWhatARateCountsByFirst) {
     });
 }
 
+// by with an -ing verb group is the means (ことで); with a noun, the agent.
+TEST_F(EngTranslate, ByWithAGerundSaysTheMeans) {
+    expectHoldsIn({
+        {"KT", "Compress the file by removing blanks.", "削除することで", "によって"},
+        {"KT", "The file was written by the program.", "プログラムによって", "ことで"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
