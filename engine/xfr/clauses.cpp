@@ -473,10 +473,12 @@ bool thing_lets(int verb) {
 bool enabled_act(int n, int verb, int object) {
     TransferWord* letting = xfr_word_at(verb);
     TransferWord* act = xfr_word_at(n);
-    if (!letting || !act || object == XFR_NONE || (xfr_at(verb).formFlags & NODE_PASSIVE) ||
-        act->conjType == 0 || act->conjType > XFR_TYPE_LAST_VERB || !thing_lets(verb))
+    if (!letting || !act || (object == XFR_NONE && xfr_is(n, "M")) ||
+        (xfr_at(verb).formFlags & NODE_PASSIVE) || act->conjType == 0 ||
+        act->conjType > XFR_TYPE_LAST_VERB || !thing_lets(verb))
         return false;
-    xfr_set_particle(object, "!が");
+    if (object != XFR_NONE)
+        xfr_set_particle(object, "!が");
     act->equivFlags |= EQUIV_POTENTIAL;
     xfr_set_particle(n, "ように");
     xfr_at(n).joinForm = 'T';
@@ -486,6 +488,17 @@ bool enabled_act(int n, int verb, int object) {
 }
 
 }  // namespace
+
+// So does a thing that allows doing something (using -I allows starting a
+// service): サービスを始められるようにする.
+void xfr_enabled_doings(int n) {
+    xfr_post_order(n, [](int k) {
+        int verb = xfr_at(k).parent;
+        if (xfr_is(k, "O") && xfr_at(k).role == '5' && xfr_is(verb, "V") &&
+            xfr_sense_has(xfr_word_at(verb), {"LETTING"}) && enabled_act(k, verb, XFR_NONE))
+            xfr_set_particle(k, "!ように");
+    });
+}
 
 // The bare infinitive after an object (VX: help me carry it), the verb node
 // of its own clause under the verb.

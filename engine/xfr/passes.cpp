@@ -694,6 +694,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_ranges(0);
     xfr_rates(0);
     xfr_means_done(0);
+    xfr_enabled_doings(0);
     xfr_sentence_adverbs(0);
     xfr_recurring_days(0);
     xfr_floated_counts(0);

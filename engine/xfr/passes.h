@@ -79,6 +79,7 @@ void xfr_predicate_notes(int n);
 void xfr_ranges(int n);
 void xfr_rates(int n);
 void xfr_means_done(int n);
+void xfr_enabled_doings(int n);
 void xfr_sentence_adverbs(int n);
 void xfr_recurring_days(int n);  // on Mondays: 月曜日は after the subject
 void xfr_floated_counts(int n);  // 子供が3人いる
