@@ -4498,8 +4498,8 @@ earlier
 =@adj::::A{より早い}
 enable
 (v,0000)
-= it1::::X{可能にする} [ON]{を}
-= it1:::TECHNICAL:X{有効にする} [ON]{を}
+= it1:::LETTING:X{可能にする} [ON]{を}
+= it1:::TECHNICAL,LETTING:X{有効にする} [ON]{を}
 disable
 (v,0000)
 = it1::::X{使えなくする} [ON]{を}

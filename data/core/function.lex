@@ -651,7 +651,7 @@ past
 =@nouc:::PERIOD: {過去}
 per
 (prep)
-= pre:::: {につき}
+= pre:::: {あたり}
 plus
 (prep)
 = pre:::: {に加えて}

@@ -233,6 +233,28 @@ bool second_half(int n, int p, TransferWord* conjunction) {
 
 }  // namespace
 
+namespace {
+
+// A participle read as its fixed Japanese form (if not given: 指定された) is
+// denied in that form, as the state not brought about (指定されていない), not
+// by the conjunction after it.
+void deny_fixed_form(int n) {
+    TransferWord* said = xfr_word_at(n);
+    const char* past = "た";
+    if (!said || said->conjType != 0 || !said->equivText || !(flags_of(n) & EQUIV_NEGATION))
+        return;
+    std::string text = said->equivText;
+    if (!text.ends_with(past))
+        return;
+    text.replace(text.size() - std::strlen(past), std::strlen(past), "ていない");
+    if (int at = xbuf_add(text.c_str()); at >= 0) {
+        said->equivText = xbuf_text(at);
+        flags_clear_down(n, EQUIV_NEGATION);
+    }
+}
+
+}  // namespace
+
 // An adverbial clause ends in its conjunction, after the predicate in its
 // attributive form (彼が来たとき, 静かなので) or, for a TERMINAL conjunction, its
 // terminal one (寒かったが, 急がないと); "if" is the conditional form (雨が降れば),
@@ -266,8 +288,10 @@ bool xfr_adverbial_clause_end(int n, int p) {
     const TransferWord* said = xfr_word_at(n);
     bool participle = (xfr_at(n).formFlags & NODE_PASSIVE) ||
                       (xfr_is(n, "V") && said && said->wordClass == 2 && said->conjType == 0);
-    if (supposed && participle && !xfr_valid(node_child(n, 'S')))
+    if (supposed && participle && !xfr_valid(node_child(n, 'S'))) {
         w->equivText = "場合";
+        deny_fixed_form(n);
+    }
     bool conditional = supposed && std::strcmp(w->equivText, "場合") != 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     // A noun predicate supposed is なら, whatever its English tense (If I
@@ -427,7 +451,54 @@ bool helped_act(int n, int verb, int object) {
     return true;
 }
 
+// Whether the one who lets is a thing (an option, a command, this) or left
+// unsaid, not a person.
+bool thing_lets(int verb) {
+    int subject = node_child(verb, 'S');
+    const TransferWord* w = xfr_word_at(subject);
+    if (!w)
+        return true;
+    if (xfr_pos_is(w, "nam") ||
+        xfr_word_is_kind(w, {cname_code("HUMAN"), cname_code("ORGANIZATION")}))
+        return false;
+    return !xfr_pos_is(w, "pn") ||
+           xfr_text_in(w, {"this", "that", "these", "those", "it", "which", "what"});
+}
+
+// A thing that lets or allows someone do something (this option allows the
+// user to specify a window) makes it possible: the one let is the act's
+// subject, the act is potential and ようにする ends it (このオプションは、ユーザーが
+// ウィンドウを指定できるようにする). A person who lets keeps 許す (彼は私に行く
+// ことを許した).
+bool enabled_act(int n, int verb, int object) {
+    TransferWord* letting = xfr_word_at(verb);
+    TransferWord* act = xfr_word_at(n);
+    if (!letting || !act || (object == XFR_NONE && xfr_is(n, "M")) ||
+        (xfr_at(verb).formFlags & NODE_PASSIVE) || act->conjType == 0 ||
+        act->conjType > XFR_TYPE_LAST_VERB || !thing_lets(verb))
+        return false;
+    if (object != XFR_NONE)
+        xfr_set_particle(object, "!が");
+    act->equivFlags |= EQUIV_POTENTIAL;
+    xfr_set_particle(n, "ように");
+    xfr_at(n).joinForm = 'T';
+    letting->equivText = "";
+    letting->conjType = uint8_t(rec_conj_type_of_letter('X'));
+    return true;
+}
+
 }  // namespace
+
+// So does a thing that allows doing something (using -I allows starting a
+// service): サービスを始められるようにする.
+void xfr_enabled_doings(int n) {
+    xfr_post_order(n, [](int k) {
+        int verb = xfr_at(k).parent;
+        if (xfr_is(k, "O") && xfr_at(k).role == '5' && xfr_is(verb, "V") &&
+            xfr_sense_has(xfr_word_at(verb), {"LETTING"}) && enabled_act(k, verb, XFR_NONE))
+            xfr_set_particle(k, "!ように");
+    });
+}
 
 // The bare infinitive after an object (VX: help me carry it), the verb node
 // of its own clause under the verb.
@@ -490,7 +561,7 @@ bool xfr_infinitive_clause(int n, int p) {
                  ((toPerson || passive) && xfr_sense_has(w, {"URGING"})));
     if ((told || let) && object != XFR_NONE)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
-    if (helped_act(n, verb, object))
+    if (helped_act(n, verb, object) || (let && enabled_act(n, verb, object)))
         return true;
     xfr_set_particle(n, xfr_is(p, "5") || let            ? "ことを"
                         : told                           ? "ように"
@@ -651,13 +722,15 @@ bool only_the_aim(int verb, int p) {
 }  // namespace
 
 // A command to go or come that says no more than what to do there is no
-// purpose said first: 働きに行きなさい (Go to work), not 働くには、行きなさい.
+// purpose said first: 働きに行きなさい (Go to work), not 働くには、行きなさい;
+// nor is what a command lets its object do (Allow the user to write).
 bool xfr_purpose_of_command(int p) {
     int verb = xfr_at(p).parent;
     const TransferWord* w = xfr_word_at(verb);
     return xfr_is(p, "6") && xfr_first_child_is(p, "M") && xfr_is(verb, "V") && w &&
            (xfr_at(verb).formFlags & NODE_IMPERATIVE) && w->wordClass == 0 &&
-           w->posName[2] != '2' && !(xfr_verb_of_going(w) && only_the_aim(verb, p));
+           w->posName[2] != '2' && !(xfr_verb_of_going(w) && only_the_aim(verb, p)) &&
+           !(xfr_sense_has(w, {"LETTING"}) && node_child(verb, 'O') != XFR_NONE);
 }
 
 // go with an -ing participle goes to do it: the stem and に (泳ぎに行った),

@@ -1009,9 +1009,23 @@ void verbless_sentence_and_its_conjunct(int n) {
         }
 }
 
+// An adjective alone before a colon (Important: Optional:) is a label, as a
+// noun is: its stem without the copula (重要：, 任意：).
+void adjective_label(int n) {
+    TransferWord* w = xfr_word_at(n);
+    int next = xfr_valid(n) ? xfr_at(n).nextSibling : XFR_NONE;
+    const TransferWord* mark = xfr_word_at(next);
+    if (!xfr_is(n, "1") || !w || xfr_at(n).firstChild != XFR_NONE || !xfr_is(next, ",") || !mark ||
+        !mark->equivText || std::strcmp(mark->equivText, "：") != 0 ||
+        (w->conjType != XFR_TYPE_NO_ADJECTIVE && w->conjType != XFR_TYPE_NA_ADJECTIVE))
+        return;
+    w->conjType = 0;
+}
+
 void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, command_and_consequence);
     xfr_post_order(n, verbless_sentence_and_its_conjunct);
+    xfr_post_order(n, adjective_label);
     xfr_post_order(n, purpose_of_command);
     xfr_post_order(n, note_before_stop);
 }
@@ -1033,6 +1047,33 @@ void xfr_predicate_notes(int n) {
 
 void xfr_ranges(int n) {
     XfrPreOrder().walk(n, range);
+}
+
+// by with an -ing verb group says the means: ことで (空白を削除することで), the
+// によって of an agent left to nouns.
+void xfr_means_done(int n) {
+    xfr_post_order(n, [](int k) {
+        TransferWord* by = xfr_is(k, "D") ? xfr_word_at(k) : nullptr;
+        if (xfr_head_is(by, "by") && by->equivText && std::strcmp(by->equivText, "によって") == 0 &&
+            xfr_first_child_is(k, "G"))
+            by->equivText = "で";
+    });
+}
+
+// A rate (once per group) says what it counts by first: グループあたり一度,
+// the per phrase before the count of times it rates.
+void xfr_rates(int n) {
+    xfr_post_order(n, [](int k) {
+        static const char* const per[] = {"per", nullptr};
+        if (!marker_head_is(k, per))
+            return;
+        int p = xfr_at(k).parent;
+        for (int c = xfr_at(p).firstChild; xfr_valid(c) && c != k; c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "D") && xfr_frequency_adverb(xfr_word_at(c))) {
+                xfr_move(k, p, node_prev_sibling(c));
+                return;
+            }
+    });
 }
 
 // Whether the verb node n says how often or denies: an adverb of frequency

@@ -692,6 +692,9 @@ void xfr_run_passes(int unitFlags) {
     xfr_coordinated_verbs(0);
     xfr_commands_and_consequences(0);
     xfr_ranges(0);
+    xfr_rates(0);
+    xfr_means_done(0);
+    xfr_enabled_doings(0);
     xfr_sentence_adverbs(0);
     xfr_recurring_days(0);
     xfr_floated_counts(0);

@@ -77,6 +77,9 @@ void xfr_commands_and_consequences(int n);
 // A bracketed note on a predicate becomes a note written after it.
 void xfr_predicate_notes(int n);
 void xfr_ranges(int n);
+void xfr_rates(int n);
+void xfr_means_done(int n);
+void xfr_enabled_doings(int n);
 void xfr_sentence_adverbs(int n);
 void xfr_recurring_days(int n);  // on Mondays: 月曜日は after the subject
 void xfr_floated_counts(int n);  // 子供が3人いる
@@ -295,6 +298,13 @@ inline bool xfr_head_in(const TransferWord* w, std::initializer_list<const char*
 // The word's English text is english in any case (For, for).
 inline bool xfr_text_is(const TransferWord* w, const char* english) {
     return w && w->textBase && strcasecmp(w->textBase, english) == 0;
+}
+// The word's English text is one of words in any case.
+inline bool xfr_text_in(const TransferWord* w, std::initializer_list<const char*> words) {
+    for (const char* e : words)
+        if (xfr_text_is(w, e))
+            return true;
+    return false;
 }
 // The word's part-of-speech name begins with name.
 inline bool xfr_pos_is(const TransferWord* w, const char* name) {

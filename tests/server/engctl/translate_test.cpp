@@ -710,12 +710,55 @@ TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
 }
 
 // if with a participle or an adjective and no subject says a case (場合);
-// with a subject it stays a condition.
+// with a subject it stays a condition. not denies the participle.
 TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
     expectHoldsIn({
         {"KT", "If given, the value is passed to the compiler.", "指定された場合、", "ば"},
         {"KT", "If omitted, the default value is used.", "場合、", "ば"},
+        // Denied, the participle's fixed form is denied, not the case.
+        {"KT", "If not given, standard input is read.", "指定されていない場合、", "以外"},
+        {"KT", "If not set, the value of HOME is used.", "設定されていない場合、", "以外"},
         {"K", "If he had given it, she would be happy.", "与えていたら", "場合"},
+    });
+}
+
+// A thing that allows or enables someone to do something makes it possible
+// (ようにする, the act potential); a person who allows it lets (許す).
+TEST_F(EngTranslate, WhatAThingAllowsIsMadePossible) {
+    expectHoldsIn({
+        {"KT", "This option allows the user to specify a window.",
+         "ユーザーがウィンドウを指定できるようにする。", "許"},
+        {"KT", "This enables the program to read the file.", "プログラムがファイルを読めるように",
+         "ために"},
+        {"KT", "Allow the user to write the file.", "ユーザーがファイルを書けるように", "には"},
+        {"K", "He allowed me to go.", "私に行くことを許した。", "ように"},
+        {"KT", "Using -I allows starting a service.", "サービスを始められるようにする。", "許"},
+        {"K", "He allows smoking.", "喫煙を許す。", "ように"},
+    });
+}
+
+// per is あたり, the rate said before the count of times it rates.
+TEST_F(EngTranslate, PerSaysWhatARateCountsByFirst) {
+    expectHoldsIn({
+        {"KT", "The signal is sent once per group.", "グループあたり一度送", "につき"},
+        {"KT", "It uses 4 bytes per character.", "文字あたり4バイト", "につき"},
+    });
+}
+
+// by with an -ing verb group is the means (ことで); with a noun, the agent.
+TEST_F(EngTranslate, ByWithAGerundSaysTheMeans) {
+    expectHoldsIn({
+        {"KT", "Compress the file by removing blanks.", "削除することで", "によって"},
+        {"KT", "The file was written by the program.", "プログラムによって", "ことで"},
+    });
+}
+
+// An adjective alone before a colon is a label, written as its stem.
+TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
+    expectHoldsIn({
+        {"KT", "Important: the file must exist.", "重要：", "である"},
+        {"KT", "Optional: the name of the file.", "任意：", "である"},
+        {"KT", "It is important.", "重要である。", "重要："},
     });
 }
 
