@@ -334,33 +334,7 @@ std::string part_noun(std::string_view word, const LookupRequest* ctx, TokenBuff
                                          : first_form(readings_of(word, ctx, tokens), is_noun);
 }
 
-// Suffixes after a hyphen that make a modifier of any word, a name or a
-// number before them (BSD-style 形式の, ascii85-like のような, NUL-terminated
-// 終端の, 0-based 始まりの, file-based ベースの, locale-dependent 依存の,
-// comma-separated 区切りの, machine-readable で読める, root-only 専用の,
-// system-wide 全体の, locale-aware 対応の, POSIX-compliant 準拠の,
-// platform-independent 非依存の, event-driven 駆動の), the word kept as
-// written.
-struct HyphenSuffix {
-    const char* english;
-    const char* japanese;
-    char letter;
-    const char* afterNumber;  // the Japanese after a number, or null
-};
-const HyphenSuffix HYPHEN_SUFFIXES[] = {
-    {"like", "のような", 'V', nullptr},      {"style", "形式の", 'O', nullptr},
-    {"terminated", "終端の", 'O', nullptr},  {"based", "ベースの", 'O', "始まりの"},
-    {"dependent", "依存の", 'O', nullptr},   {"specific", "固有の", 'O', nullptr},
-    {"separated", "区切りの", 'O', nullptr}, {"readable", "で読める", '0', nullptr},
-    {"only", "専用の", 'O', nullptr},        {"wide", "全体の", 'O', nullptr},
-    {"aware", "対応の", 'O', nullptr},       {"enabled", "対応の", 'O', nullptr},
-    {"capable", "対応の", 'O', nullptr},     {"compliant", "準拠の", 'O', nullptr},
-    {"compatible", "互換の", 'O', nullptr},  {"independent", "非依存の", 'O', nullptr},
-    {"related", "関連の", 'O', nullptr},     {"oriented", "指向の", 'O', nullptr},
-    {"driven", "駆動の", 'O', nullptr},      {"defined", "定義の", 'O', nullptr},
-};
-
-// The modifier of a word, name or number and one of the suffixes, or "": a
+// The modifier of a word, name or number and a suffix of the list, or "": a
 // lowercase word a dictionary knows as a noun is translated, in a technical
 // document in its technical sense where it has one (ファイルベースの,
 // platform-independent プラットフォーム非依存の); a prefix is left to the
@@ -387,15 +361,13 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         number = number && std::isdigit(static_cast<unsigned char>(c));
         lower = lower && std::islower(static_cast<unsigned char>(c));
     }
-    for (const HyphenSuffix& s : HYPHEN_SUFFIXES) {
-        if (suffix != s.english)
-            continue;
-        const char* japanese = number && s.afterNumber ? s.afterNumber : s.japanese;
-        std::string noun = lower ? part_noun(first, ctx, tokens) : "";
-        return entry_line(" adj", s.letter, (noun.empty() ? std::string(first) : noun) + japanese,
-                          false);
-    }
-    return {};
+    const TokSuffix* s = tok_find_suffix(suffix);
+    if (s == nullptr)
+        return {};
+    const std::string& japanese = number && !s->afterNumber.empty() ? s->afterNumber : s->japanese;
+    std::string noun = lower ? part_noun(first, ctx, tokens) : "";
+    return entry_line(" adj", s->letter, (noun.empty() ? std::string(first) : noun) + japanese,
+                      false);
 }
 
 // A number in digits joined by a hyphen to a noun it counts (64-bit

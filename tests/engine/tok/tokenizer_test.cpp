@@ -492,3 +492,35 @@ TEST(TitleCase, TellsHeadingsFromSentences) {
 }
 
 }  // namespace
+
+// The suffix list: fields split by blanks, the Japanese converted to
+// Shift-JIS, comments and malformed lines skipped, the Japanese after a number
+// optional; a missing file leaves the list empty.
+TEST_F(TokenizerTest, SuffixListReadsItsLines) {
+    {
+        // The file is UTF-8 whatever the execution character set.
+        const char8_t lines[] =
+            u8"# comment line\n"
+            u8"aware  O  対応の   # trailing comment\n"
+            u8"based\tO\tベースの\t始まりの\n"
+            u8"short  O\n"
+            u8"wrong  OO 対応の\n"
+            u8"\n";
+        std::ofstream(dir.file("suffixes.txt")) << reinterpret_cast<const char*>(lines);
+    }
+    tok_init_suffixes(dir.file("suffixes.txt").c_str());
+    const TokSuffix* aware = tok_find_suffix("aware");
+    ASSERT_NE(aware, nullptr);
+    EXPECT_EQ(aware->letter, 'O');
+    EXPECT_EQ(aware->japanese, "対応の");
+    EXPECT_EQ(aware->afterNumber, "");
+    const TokSuffix* based = tok_find_suffix("based");
+    ASSERT_NE(based, nullptr);
+    EXPECT_EQ(based->afterNumber, "始まりの");
+    EXPECT_EQ(tok_find_suffix("short"), nullptr);
+    EXPECT_EQ(tok_find_suffix("wrong"), nullptr);
+    EXPECT_EQ(tok_find_suffix("comment"), nullptr);
+    tok_init_suffixes(dir.file("missing.txt").c_str());
+    EXPECT_EQ(tok_find_suffix("aware"), nullptr);
+    tok_free_suffixes();
+}
