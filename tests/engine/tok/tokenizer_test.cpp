@@ -90,6 +90,14 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
          {"0:1 +sym 8000", "1:5 +nous 8000", "6:1 +cma", "9:2 +pn1s", "12:4 +vt1c", "16:1 +prd"}},
         {"'hello' he", 0, 0, {"1:5 +nous 8000", "8:2 +pn1s"}},
         {"''hello'' he", 0, 0, {"2:5 +nous 8000", "10:2 +pn1s"}},
+        // Typeset text's quotes (two bytes each) as the plain ones; a right
+        // single quote closes only an open single quotation.
+        {"“Hello,” he said.",
+         0,
+         1,
+         {"2:5 +nous 8000", "7:1 +cma", "11:2 +pn1s", "14:4 +vt1c", "18:1 +prd"}},
+        {"‘hello’ he", 0, 0, {"2:5 +nous 8000", "10:2 +pn1s"}},
+        {"he said “hello”", 0, 0, {"0:2 +pn1s", "3:4 +vt1c", "10:5 +nous 8000"}},
         // A period or comma followed by a digit stays in the number.
         {"3.14 and 1,000", LOOKUP_FALLBACK, 0, {"0:4 +numc 40", "5:3 +cco", "9:5 +numc 20"}},
         // Five hyphens are one piece; two between words are punctuation; one
