@@ -268,6 +268,17 @@ TEST(PathLength, TakesThePathWhole) {
         {"x doc/foo.txt", 2, 11},
         {"create/list/extract", 0, 0},
         {"a.txt/", 0, 0},
+        // Below a variable's directory; a hidden file or an extension.
+        {"$prefix/lib", 0, 11},
+        {"$HOME/.config/app.", 0, 17},
+        {"${HOME}/bin", 0, 11},
+        {"$HOME", 0, 0},
+        {"${HOME/bin", 0, 0},
+        {"$1/bin", 0, 0},
+        {".bashrc", 0, 7},
+        {"the .user-privileged files", 4, 16},
+        {"...", 0, 0},
+        {"a .5", 2, 0},
     };
     for (const auto& [text, at, length] : cases)
         EXPECT_EQ(tok_path_length(text, at), length) << text;
