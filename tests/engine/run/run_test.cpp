@@ -1758,6 +1758,7 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
         {"The file is ISO-8859-1-compatible.", 0, "ISO-8859-1互換"},
         {"They held many school-related events.", 0, "学校関連の"},
         {"The region is semi-independent.", 0, "半独立"},
+        {"They write Perl-ish code.", 0, "Perl風の"},
     };
     expect_parts(cases);
 }
