@@ -118,7 +118,7 @@ bool dic_is_separator(unsigned char c) {
 
 bool dic_ends_word(const char* p) {
     return dic_is_separator(static_cast<unsigned char>(p[0])) ||
-           (static_cast<unsigned char>(p[0]) == 0x81 && p[1] == 0x66);
+           (static_cast<unsigned char>(p[0]) == 0x81 && p[1] >= 0x65 && p[1] <= 0x68);
 }
 
 int dic_key_compare(const char* text, const char* key, int n) {

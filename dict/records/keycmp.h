@@ -19,8 +19,9 @@ int dic_case_mode();
 // ! " ' ( ) , - . / : ; ? [ \ ] ` { | } outside double-byte characters.
 // Bytes 0x80 and above are word bytes.
 bool dic_is_separator(unsigned char c);
-// Whether a word ends before p: a separator, or the right single quote
-// (0x81 0x66) that typeset text writes for an apostrophe (user’s, don’t).
+// Whether a word ends before p: a separator, or one of the typographic
+// quotes of typeset text (0x81 0x65 to 0x68: ‘ ’ “ ”), the right single one
+// also written for an apostrophe (user’s, don’t).
 bool dic_ends_word(const char* p);
 
 // 0 when the key matches the text over n bytes under the case mode (a key

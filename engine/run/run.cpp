@@ -56,6 +56,7 @@ int eng_load(const char* dataDir) {
     }
     gen_init_subst((dir + "chdb.tbl").c_str());
     tok_init_loans((dir + "loans.txt").c_str());
+    tok_init_suffixes((dir + "suffixes.txt").c_str());
     prs_load_cues((dir + "cues.txt").c_str());
     dic_init_caches();
     g_engine.ready = true;
@@ -73,6 +74,7 @@ void eng_unload() {
         prs_free();
         gen_free_subst();
         tok_free_loans();
+        tok_free_suffixes();
         prs_free_cues();
         dic_free_caches();
     }

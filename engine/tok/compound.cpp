@@ -90,6 +90,8 @@ struct Reading {
     char name[POS_PREFIXED_NAME_SIZE];
     char letter;
     std::string form;
+    std::string stem;        // the form without its conjugation's ending
+    bool technical = false;  // the sense has the feature TECHNICAL
 };
 
 // name: a prefixed name (its first character the prefix).
@@ -153,7 +155,13 @@ std::vector<Reading> readings_of(std::string_view word, const LookupRequest* ctx
         Reading reading;
         pos_name_prefixed(t.code, reading.name);
         reading.letter = s.conj ? REC_CONJ_TYPES[s.conj].letter : ' ';
-        reading.form = std::string(v.pool + s.equivalent) + REC_CONJ_TYPES[s.conj].ending;
+        static const int technical = cname_code("TECHNICAL");
+        for (int f = 0; f < s.featureCount; ++f)
+            reading.technical =
+                reading.technical ||
+                (technical != 0 && rec_get_list(v.list, s.firstFeature + f) == technical);
+        reading.stem = v.pool + s.equivalent;
+        reading.form = reading.stem + REC_CONJ_TYPES[s.conj].ending;
         out.push_back(reading);
     });
     return out;
@@ -334,33 +342,7 @@ std::string part_noun(std::string_view word, const LookupRequest* ctx, TokenBuff
                                          : first_form(readings_of(word, ctx, tokens), is_noun);
 }
 
-// Suffixes after a hyphen that make a modifier of any word, a name or a
-// number before them (BSD-style 形式の, ascii85-like のような, NUL-terminated
-// 終端の, 0-based 始まりの, file-based ベースの, locale-dependent 依存の,
-// comma-separated 区切りの, machine-readable で読める, root-only 専用の,
-// system-wide 全体の, locale-aware 対応の, POSIX-compliant 準拠の,
-// platform-independent 非依存の, event-driven 駆動の), the word kept as
-// written.
-struct HyphenSuffix {
-    const char* english;
-    const char* japanese;
-    char letter;
-    const char* afterNumber;  // the Japanese after a number, or null
-};
-const HyphenSuffix HYPHEN_SUFFIXES[] = {
-    {"like", "のような", 'V', nullptr},      {"style", "形式の", 'O', nullptr},
-    {"terminated", "終端の", 'O', nullptr},  {"based", "ベースの", 'O', "始まりの"},
-    {"dependent", "依存の", 'O', nullptr},   {"specific", "固有の", 'O', nullptr},
-    {"separated", "区切りの", 'O', nullptr}, {"readable", "で読める", '0', nullptr},
-    {"only", "専用の", 'O', nullptr},        {"wide", "全体の", 'O', nullptr},
-    {"aware", "対応の", 'O', nullptr},       {"enabled", "対応の", 'O', nullptr},
-    {"capable", "対応の", 'O', nullptr},     {"compliant", "準拠の", 'O', nullptr},
-    {"compatible", "互換の", 'O', nullptr},  {"independent", "非依存の", 'O', nullptr},
-    {"related", "関連の", 'O', nullptr},     {"oriented", "指向の", 'O', nullptr},
-    {"driven", "駆動の", 'O', nullptr},      {"defined", "定義の", 'O', nullptr},
-};
-
-// The modifier of a word, name or number and one of the suffixes, or "": a
+// The modifier of a word, name or number and a suffix of the list, or "": a
 // lowercase word a dictionary knows as a noun is translated, in a technical
 // document in its technical sense where it has one (ファイルベースの,
 // platform-independent プラットフォーム非依存の); a prefix is left to the
@@ -374,10 +356,12 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
     bool number = true, lower = true;
     if (takes_name(first))
         return {};
-    // A name may hold hyphens of its own (UTF-8-aware, ISO-8859-1-compatible).
-    const bool name = std::any_of(first.begin(), first.end(), [](char c) {
-        return std::isupper(static_cast<unsigned char>(c));
-    });
+    // A name may hold hyphens of its own (UTF-8-aware, ISO-8859-1-compatible),
+    // and so may a word the dictionary knows (built-in-only).
+    const bool name =
+        std::any_of(first.begin(), first.end(),
+                    [](char c) { return std::isupper(static_cast<unsigned char>(c)); }) ||
+        (first.find('-') != std::string_view::npos && !readings_of(first, ctx, tokens).empty());
     for (std::size_t i = 0; i < first.size(); ++i) {
         const char c = first[i];
         if (name && c == '-' && i > 0 && i + 1 < first.size() && first[i - 1] != '-')
@@ -387,15 +371,18 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         number = number && std::isdigit(static_cast<unsigned char>(c));
         lower = lower && std::islower(static_cast<unsigned char>(c));
     }
-    for (const HyphenSuffix& s : HYPHEN_SUFFIXES) {
-        if (suffix != s.english)
-            continue;
-        const char* japanese = number && s.afterNumber ? s.afterNumber : s.japanese;
-        std::string noun = lower ? part_noun(first, ctx, tokens) : "";
-        return entry_line(" adj", s.letter, (noun.empty() ? std::string(first) : noun) + japanese,
-                          false);
-    }
-    return {};
+    const TokSuffix* s = tok_find_suffix(suffix);
+    if (s == nullptr)
+        return {};
+    const std::string& japanese = number && !s->afterNumber.empty() ? s->afterNumber : s->japanese;
+    std::string noun = lower ? part_noun(first, ctx, tokens) : "";
+    // An adjective in の stands in the compound without it (組み込み専用の).
+    const std::string adjective =
+        lower && noun.empty() ? first_form(readings_of(first, ctx, tokens), is_adjective) : "";
+    if (adjective.ends_with("の"))
+        noun = adjective.substr(0, adjective.size() - std::strlen("の"));
+    return entry_line(" adj", s->letter, (noun.empty() ? std::string(first) : noun) + japanese,
+                      false);
 }
 
 // A number in digits joined by a hyphen to a noun it counts (64-bit
@@ -423,6 +410,54 @@ std::vector<std::string> noun_compound(std::string_view first, std::string_view 
                                        const LookupRequest* ctx, TokenBuffer* tokens) {
     const std::string a = part_noun(first, ctx, tokens), b = part_noun(second, ctx, tokens);
     return a.empty() || b.empty() ? std::vector<std::string>{} : modifier(a + b);
+}
+
+// The noun a verb's continuative makes (読む 読み, 書く 書き, 実行する 実行),
+// "" for a reading of no five-row, one-row or suru verb. native: the verb
+// ends in kana (no suru noun).
+std::string continuative(const Reading& r, bool* native) {
+    static constexpr std::string_view ROWS = "KGSTNBMRW";
+    static const char* const KANA[] = {"き", "ぎ", "し", "ち", "に", "び", "み", "り", "い"};
+    *native = r.letter != 'X' && r.letter != 'Y';
+    if (!*native || r.letter == 'I')
+        return r.stem;
+    const std::size_t row = ROWS.find(r.letter);
+    return row == std::string_view::npos ? std::string() : r.stem + KANA[row];
+}
+
+bool is_verb(const Reading& r) {
+    return std::strchr("virg", r.name[1]) != nullptr;
+}
+
+// Verbs joined by hyphens name the actions together (read-write 読み書き,
+// read-write-execute 読み・書き・実行): each part a word that is only a verb
+// (cross, a noun too, makes cross-compile no such series), in its technical
+// sense where it has one (such notation is technical: execute 実行, not 処刑),
+// their continuatives written solid when two native verbs, else joined by ・.
+std::vector<std::string> verb_series(const std::vector<std::string_view>& parts,
+                                     const LookupRequest* ctx, TokenBuffer* tokens) {
+    std::vector<std::string> nouns;
+    bool allNative = parts.size() == 2;
+    for (std::string_view part : parts) {
+        const std::vector<Reading> rs = readings_of(part, ctx, tokens);
+        bool native = false;
+        const bool verbs = !rs.empty() && is_verb(rs[0]) &&
+                           std::all_of(rs.begin(), rs.end(), [](const Reading& r) {
+                               return is_verb(r) || is_participle(r);
+                           });
+        const auto technical =
+            std::find_if(rs.begin(), rs.end(), [](const Reading& r) { return r.technical; });
+        const std::string noun =
+            verbs ? continuative(technical != rs.end() ? *technical : rs[0], &native) : "";
+        if (noun.empty())
+            return {};
+        nouns.push_back(noun);
+        allNative = allNative && native;
+    }
+    std::string joined;
+    for (const std::string& n : nouns)
+        joined += (joined.empty() || allNative ? "" : "・") + n;
+    return modifier(joined);
 }
 
 // Entries of the lines, raised on the prefix ladder as a dictionary's are.
@@ -474,8 +509,29 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
     }
     if (parts.size() < 2)
         return 0;
+    // Three parts of which two make a word the dictionary knows are that word
+    // and the third (non-zero-length: non-zero and length; non-built-in); a
+    // preposition or conjunction between two words makes a phrase instead
+    // (blow-by-blow, day-to-day, black-and-white).
+    const auto joins = [&](std::string_view w) {
+        const std::vector<Reading> rs = readings_of(w, ctx, tokens);
+        return std::any_of(rs.begin(), rs.end(), [](const Reading& r) {
+            return has_prefix(r.name, "pre") || has_prefix(r.name, "cc");
+        });
+    };
+    if (parts.size() == 3 && !joins(parts[1])) {
+        const auto join = [](std::string_view a, std::string_view b) {
+            return std::string_view(a.data(), a.size() + 1 + b.size());
+        };
+        if (!readings_of(join(parts[0], parts[1]), ctx, tokens).empty())
+            parts = {join(parts[0], parts[1]), parts[2]};
+        else if (!readings_of(join(parts[1], parts[2]), ctx, tokens).empty())
+            parts = {parts[0], join(parts[1], parts[2])};
+    }
 
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = verb_series(parts, ctx, tokens);
+    if (!lines.empty())
+        return make_lines(lines, text, ctx, tokens);
     if (parts.size() == 2) {
         const std::vector<Reading> head = readings_of(parts[1], ctx, tokens);
         std::string noun = first_form(head, is_noun);

@@ -98,17 +98,37 @@ int relative_file_length(const char* text, int at) {
     return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
 }
 
+// The length of a shell variable at p ($prefix, ${HOME}), 0 when none.
+int variable_length(const char* p) {
+    if (p[0] != '$')
+        return 0;
+    const bool braced = p[1] == '{';
+    int n = braced ? 2 : 1;
+    if (!(std::isalpha(static_cast<unsigned char>(p[n])) || p[n] == '_'))
+        return 0;
+    while (alnum(p[n]) || p[n] == '_')
+        ++n;
+    if (braced)
+        return p[n] == '}' ? n + 1 : 0;
+    return n;
+}
+
 }  // namespace
 
 int tok_path_length(const char* text, int at) {
     if (!word_begins(text, at))
         return 0;
     const char* p = text + at;
-    int n = p[0] == '/'                                 ? 1
-            : p[0] == '~' && p[1] == '/'                ? 2
-            : p[0] == '.' && p[1] == '/'                ? 2
-            : p[0] == '.' && p[1] == '.' && p[2] == '/' ? 3
-                                                        : 0;
+    const int variable = variable_length(p);
+    // A path below a variable's directory ($prefix/lib), and a hidden file or
+    // a file's extension (.bashrc, .user-privileged, .conf) read as one name.
+    int n = p[0] == '/'                                                     ? 1
+            : p[0] == '~' && p[1] == '/'                                    ? 2
+            : p[0] == '.' && p[1] == '/'                                    ? 2
+            : p[0] == '.' && p[1] == '.' && p[2] == '/'                     ? 3
+            : variable > 0 && p[variable] == '/'                            ? variable + 1
+            : p[0] == '.' && std::isalpha(static_cast<unsigned char>(p[1])) ? 1
+                                                                            : 0;
     if (n == 0)
         return relative_file_length(text, at);
     if (!(alnum(p[n]) || p[n] == '.' || p[n] == '_'))

@@ -123,6 +123,23 @@ std::string tok_katakana(std::string_view word);
 // verb's ending taken off (rounds round, lined line, potted pot).
 std::string tok_loan_base(std::string_view word);
 
+// The words that follow a hyphen and make a modifier of the word before them
+// (POSIX-compliant POSIX準拠の, file-based ファイルベースの), read from a list of
+// lines "SUFFIX LETTER JAPANESE [JAPANESE-AFTER-A-NUMBER]" in UTF-8, '#'
+// starting a comment; a line short of a field or with a letter of more than
+// one character is skipped. A missing file leaves the list empty: no word is
+// read by its suffix.
+struct TokSuffix {
+    std::string english;
+    char letter;              // the conjugation letter of the modifier
+    std::string japanese;     // Shift-JIS, after the word
+    std::string afterNumber;  // Shift-JIS, after a number; "" the same as japanese
+};
+void tok_init_suffixes(const char* path);
+void tok_free_suffixes();
+// The suffix written as english, or null.
+const TokSuffix* tok_find_suffix(std::string_view english);
+
 // The contraction table (sorted by the case-folded written form) and the
 // spelling-variant table, for tests.
 struct TokContraction {

@@ -73,6 +73,14 @@ bool is_single_quote(char c) {
     return c == '\'' || c == '`';
 }
 
+// The typographic quotes of typeset text in Shift-JIS: 0x81 then 0x65 left
+// single, 0x66 right single, 0x67 left double, 0x68 right double.
+constexpr char TYPO_LEFT_SINGLE = 0x65, TYPO_RIGHT_SINGLE = 0x66, TYPO_LEFT_DOUBLE = 0x67,
+               TYPO_RIGHT_DOUBLE = 0x68;
+bool is_typographic(const char* p, char mark) {
+    return static_cast<unsigned char>(p[0]) == 0x81 && p[1] == mark;
+}
+
 int run_of(const char* p, char c) {
     int n = 0;
     while (p[n] == c)
@@ -110,6 +118,11 @@ Separator separator_at(const char* text, int i, uint16_t quote) {
         return {2, Action::None, 0};
     if (is_single_quote(p[0]) && is_delimiter(u(p[1])) && (quote & QUOTE_OPEN_SINGLE))
         return {1, Action::None, QUOTE_OPEN_SINGLE};
+    if (is_typographic(p, TYPO_RIGHT_DOUBLE) && (is_delimiter(u(p[2])) || is_lead(u(p[2]))))
+        return {2, Action::None, 0};
+    if (is_typographic(p, TYPO_RIGHT_SINGLE) && (is_delimiter(u(p[2])) || is_lead(u(p[2]))) &&
+        (quote & QUOTE_OPEN_SINGLE))
+        return {2, Action::None, QUOTE_OPEN_SINGLE};
     if ((char_class(u(p[0])) & CLOSER) && is_delimiter(u(p[1])))
         return {1, Action::LookUp, 0};
     if (p[0] == '-' && p[1] == '-')
@@ -170,6 +183,10 @@ WordStart word_start_at(const char* p) {
         return {2, 0, TOKEN_SENTENCE_START, false};
     if (is_single_quote(p[0]))
         return {1, QUOTE_OPEN_SINGLE, TOKEN_SENTENCE_START, false};
+    if (is_typographic(p, TYPO_LEFT_DOUBLE))
+        return {2, 0, TOKEN_SENTENCE_START, false};
+    if (is_typographic(p, TYPO_LEFT_SINGLE))
+        return {2, QUOTE_OPEN_SINGLE, TOKEN_SENTENCE_START, false};
     if (char_class(static_cast<unsigned char>(p[0])) & OPENER)
         return {1, 0, 0, true};
     if (p[0] == '-' && p[1] == '-')
@@ -193,7 +210,7 @@ int word_length(const char* text, int pos, uint16_t quote) {
     while (p[i]) {
         auto c = static_cast<unsigned char>(p[i]);
         if (is_lead(c)) {
-            if (tok_apostrophe(p + i) && separator_at(text, pos + i, quote).length > 0)
+            if (separator_at(text, pos + i, quote).length > 0)
                 break;
             i += p[i + 1] ? 2 : 1;
             continue;

@@ -99,6 +99,7 @@ private:
     void Finish(int seg, int pos, int markLength, uint16_t mode);
     int Step(int i, uint16_t st);
     int CloseQuote(int i, uint16_t st);
+    int TypographicQuote(int i, uint16_t st);
     int CloseByTable(int i, uint16_t st);
     void WordCharacter();
 };
@@ -252,9 +253,37 @@ int Scanner::CloseQuote(int i, uint16_t st) {
     return 0;
 }
 
+// The typographic quotes typeset text prints (Shift-JIS 0x81 0x65 to 0x68:
+// left and right single, left and right double) open and close passages as
+// the plain ones do; a right single quote inside a word is an apostrophe
+// (don't), and one after a plural closes nothing unless a single quotation
+// is open. The bytes consumed, or 0.
+int Scanner::TypographicQuote(int i, uint16_t st) {
+    if (at(i) != 0x81 || i + 1 >= n || at(i + 1) < 0x65 || at(i + 1) > 0x68)
+        return 0;
+    const unsigned char mark = at(i + 1);
+    const bool opens = mark == 0x65 || mark == 0x67;
+    const Origin o = mark <= 0x66 ? kSingle : kDouble;
+    if (opens) {
+        if ((st & kOpenQuoteRefused) || BlanksOnly(i + 2) || (o == kSingle && openCount[kSingle]))
+            return 0;
+        const int k = Open(o, i, 2, SEG_KIND_NESTED,
+                           o == kSingle ? SEG_SINGLE_QUOTED : SEG_DOUBLE_QUOTED, 0, -1);
+        pending = S_AFTER_OPEN;
+        return k < 0 ? k : 2;
+    }
+    if ((st & kCloseQuoteRefused) || openCount[o] == 0 || !QuoteCloses(i + 2))
+        return 0;
+    Close(Innermost(o), i, 2, 0);
+    pending = S_AFTER_CLOSE;
+    return 2;
+}
+
 // One character or mark at i; returns the bytes consumed or a status.
 int Scanner::Step(int i, uint16_t st) {
     const unsigned char c = at(i);
+    if (const int quote = TypographicQuote(i, st))
+        return quote;
     if (text_is_lead(c) && i + 1 < n) {
         WordCharacter();
         return 2;

@@ -80,11 +80,14 @@ TEST_F(KeyCompare, HeadwordCompareAsksForASeparatorAfterTheHeadword) {
         {0, "tak", "take", 4, -1},      // the text's separator faces 'e'
         {0, "-ness x", "-ness", 5, 0},  // leading separators compare exactly
         {0, "'s", "'s", 2, 0},
-        // The typeset apostrophe (two bytes) ends a word; another
+        // The typeset apostrophe and quotes (two bytes) end a word; another
         // double-byte character goes on with it.
         {0, "user’s home", "user", 4, 0},
         {0, "don’t", "don", 3, 0},
-        {0, "user”", "user", 4, 1},
+        {0, "user” said", "user", 4, 0},
+        {0, "user‘", "user", 4, 0},
+        {0, "user語", "user", 4, 1},
+        {0, "user\x81\x69", "user", 4, 1},
         {0, "(abc", "abc", 3, -1},
         {0, "The cat", "the", 3, -1},
         {1, "The cat", "the", 3, 0},

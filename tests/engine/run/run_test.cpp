@@ -1758,8 +1758,25 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
         {"The file is ISO-8859-1-compatible.", 0, "ISO-8859-1互換"},
         {"They held many school-related events.", 0, "学校関連の"},
         {"The region is semi-independent.", 0, "半独立"},
+        {"They write Perl-ish code.", 0, "Perl風の"},
     };
     expect_parts(cases);
+}
+
+// A hyphen compound of three parts reads two of them as the word the
+// dictionary knows and the third as the compound's other part; a preposition
+// in the middle makes no such word. Parts that are only verbs name the
+// actions together, not a compound loanword.
+TEST_F(RunUnit, ThreePartCompoundsAndVerbSeries) {
+    const Case cases[] = {
+        {"Print the built-in-only options.", 0, "専用のオプション"},
+        {"Return true for a non-zero-length string.", 0, "以外の長さの"},
+        {"Use the read-write mode.", 0, "読み書き"},
+        {"Set the read-write-execute permissions.", 0, "読み・書き・"},
+    };
+    expect_parts(cases);
+    ASSERT_EQ(translate("a blow-by-blow account of the film", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("巻き添え"), std::string_view::npos) << output_;
 }
 
 // and/or joins nouns as および/または and verbs as a choice (〜か〜).

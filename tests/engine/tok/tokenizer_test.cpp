@@ -90,6 +90,14 @@ TEST_F(TokenizerTest, WordsAndPunctuation) {
          {"0:1 +sym 8000", "1:5 +nous 8000", "6:1 +cma", "9:2 +pn1s", "12:4 +vt1c", "16:1 +prd"}},
         {"'hello' he", 0, 0, {"1:5 +nous 8000", "8:2 +pn1s"}},
         {"''hello'' he", 0, 0, {"2:5 +nous 8000", "10:2 +pn1s"}},
+        // Typeset text's quotes (two bytes each) as the plain ones; a right
+        // single quote closes only an open single quotation.
+        {"“Hello,” he said.",
+         0,
+         1,
+         {"2:5 +nous 8000", "7:1 +cma", "11:2 +pn1s", "14:4 +vt1c", "18:1 +prd"}},
+        {"‘hello’ he", 0, 0, {"2:5 +nous 8000", "10:2 +pn1s"}},
+        {"he said “hello”", 0, 0, {"0:2 +pn1s", "3:4 +vt1c", "10:5 +nous 8000"}},
         // A period or comma followed by a digit stays in the number.
         {"3.14 and 1,000", LOOKUP_FALLBACK, 0, {"0:4 +numc 40", "5:3 +cco", "9:5 +numc 20"}},
         // Five hyphens are one piece; two between words are punctuation; one
@@ -260,6 +268,17 @@ TEST(PathLength, TakesThePathWhole) {
         {"x doc/foo.txt", 2, 11},
         {"create/list/extract", 0, 0},
         {"a.txt/", 0, 0},
+        // Below a variable's directory; a hidden file or an extension.
+        {"$prefix/lib", 0, 11},
+        {"$HOME/.config/app.", 0, 17},
+        {"${HOME}/bin", 0, 11},
+        {"$HOME", 0, 0},
+        {"${HOME/bin", 0, 0},
+        {"$1/bin", 0, 0},
+        {".bashrc", 0, 7},
+        {"the .user-privileged files", 4, 16},
+        {"...", 0, 0},
+        {"a .5", 2, 0},
     };
     for (const auto& [text, at, length] : cases)
         EXPECT_EQ(tok_path_length(text, at), length) << text;
@@ -492,3 +511,35 @@ TEST(TitleCase, TellsHeadingsFromSentences) {
 }
 
 }  // namespace
+
+// The suffix list: fields split by blanks, the Japanese converted to
+// Shift-JIS, comments and malformed lines skipped, the Japanese after a number
+// optional; a missing file leaves the list empty.
+TEST_F(TokenizerTest, SuffixListReadsItsLines) {
+    {
+        // The file is UTF-8 whatever the execution character set.
+        const char8_t lines[] =
+            u8"# comment line\n"
+            u8"aware  O  対応の   # trailing comment\n"
+            u8"based\tO\tベースの\t始まりの\n"
+            u8"short  O\n"
+            u8"wrong  OO 対応の\n"
+            u8"\n";
+        std::ofstream(dir.file("suffixes.txt")) << reinterpret_cast<const char*>(lines);
+    }
+    tok_init_suffixes(dir.file("suffixes.txt").c_str());
+    const TokSuffix* aware = tok_find_suffix("aware");
+    ASSERT_NE(aware, nullptr);
+    EXPECT_EQ(aware->letter, 'O');
+    EXPECT_EQ(aware->japanese, "対応の");
+    EXPECT_EQ(aware->afterNumber, "");
+    const TokSuffix* based = tok_find_suffix("based");
+    ASSERT_NE(based, nullptr);
+    EXPECT_EQ(based->afterNumber, "始まりの");
+    EXPECT_EQ(tok_find_suffix("short"), nullptr);
+    EXPECT_EQ(tok_find_suffix("wrong"), nullptr);
+    EXPECT_EQ(tok_find_suffix("comment"), nullptr);
+    tok_init_suffixes(dir.file("missing.txt").c_str());
+    EXPECT_EQ(tok_find_suffix("aware"), nullptr);
+    tok_free_suffixes();
+}

@@ -198,6 +198,17 @@ TEST(SegSegment, QuotedPassages) {
         // A single quotation inside a double one, and the reverse.
         {"\"Say 'no' now\" he", {{"Say 'no' now", 5, 0x8004, 0, -1}, {"no", 5, 0x8001, 1, -1}}},
         {"'Say \"no\" now' he", {{"Say \"no\" now", 5, 0x8001, 0, -1}, {"no", 5, 0x8004, 1, -1}}},
+        // Typographic quotes as typeset text prints them open and close as the
+        // plain ones; their right single quote inside a word or after a
+        // plural is an apostrophe.
+        {"Enter “yes” to go.", {{"yes", 5, 0x8004, 0, -1}}},
+        {"The ‘-f’ option.", {{"-f", 5, 0x8001, 0, -1}}},
+        {"He said “no”, then left.", {{"no", 5, 0x8004, 0, -1}}},
+        {"“Say ‘no’ now” he", {{"Say ‘no’ now", 5, 0x8004, 0, -1}, {"no", 5, 0x8001, 1, -1}}},
+        {"‘don’t go’ he", {{"don’t go", 5, 0x8001, 0, -1}}},
+        {"I don’t know.", {}},
+        {"The girls’ toys are here.", {}},
+        {"He said “   ", {}},
     });
 }
 

@@ -1,0 +1,47 @@
+// The list of hyphen suffixes (sys/suffixes.txt), read at engine load.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/tok/tok.h"
+#include "platform/text/convert.h"
+
+namespace {
+
+std::vector<TokSuffix> g_suffixes;
+
+// The field in Shift-JIS, or "" when it does not convert.
+std::string sjis(const std::string& utf8) {
+    std::string out;
+    return text_to_sjis(utf8, out) == 0 ? out : std::string();
+}
+
+}  // namespace
+
+void tok_init_suffixes(const char* path) {
+    tok_free_suffixes();
+    std::ifstream in(path ? path : "");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::string english, letter, japanese, afterNumber;
+        if (!(fields >> english >> letter >> japanese) || letter.size() != 1)
+            continue;
+        fields >> afterNumber;
+        TokSuffix s{english, letter[0], sjis(japanese), sjis(afterNumber)};
+        if (!s.japanese.empty())
+            g_suffixes.push_back(std::move(s));
+    }
+}
+
+void tok_free_suffixes() {
+    g_suffixes.clear();
+}
+
+const TokSuffix* tok_find_suffix(std::string_view english) {
+    for (const TokSuffix& s : g_suffixes)
+        if (s.english == english)
+            return &s;
+    return nullptr;
+}
