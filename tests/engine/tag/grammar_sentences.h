@@ -555,6 +555,10 @@ inline const Sentence kSentences[] = {
      "file/nous ./prd",
      "TP(SC(CL(NP(It) VP(VP(TF(reads)) , VP(TF(parses)) , VP(TF(checks)) - and VP(TF(prints) "
      "NP(DT(the) NN(file))))) .))"},
+    {"subordinate clause between the subject and its verb",
+     "The/ar2 file/nous ,/cma if/cif it/pn1s exists/vi1s ,/cma is/bevs read/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(file)) , SB(if CL(NP(it) VP(IF(exists)))) , VP(is - VS(TD(read)))) "
+     ".))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
