@@ -297,6 +297,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(It) V(reads) ,(,) V(parses) ,(,) V(checks) &(and) V(prints O(A(the) file))) Y(.)))"},
     {"subordinate clause between the subject and its verb",
      "z(1(V(S(A(The) file) ,(,) 3(&(if) V(S(it) exists)) ,(,) X(is) read) Y(.)))"},
+    {"noun phrase and a prepositional phrase after a comma",
+     "z(1(A(The) size ,(,) P(in O(bytes)) Y(.)))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},

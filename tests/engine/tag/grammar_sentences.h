@@ -559,6 +559,9 @@ inline const Sentence kSentences[] = {
      "The/ar2 file/nous ,/cma if/cif it/pn1s exists/vi1s ,/cma is/bevs read/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(file)) , SB(if CL(NP(it) VP(IF(exists)))) , VP(is - VS(TD(read)))) "
      ".))"},
+    {"noun phrase and a prepositional phrase after a comma",
+     "The/ar2 size/nous ,/cma in/pre bytes/noup ./prd",
+     "TP(SC(NP(DT(The) NN(size)) , PP(in NP(NN(bytes))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
