@@ -299,6 +299,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) file) ,(,) 3(&(if) V(S(it) exists)) ,(,) X(is) read) Y(.)))"},
     {"noun phrase and a prepositional phrase after a comma",
      "z(1(A(The) size ,(,) P(in O(bytes)) Y(.)))"},
+    {"negative imperative after a prepositional phrase",
+     "z(1(V(P(In O(A(this) case)) ,(,) X(do) D(not) remove O(A(the) file) Y(.))))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},
