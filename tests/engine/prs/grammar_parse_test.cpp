@@ -304,6 +304,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"noun phrase set against another by not without a comma",
      "z(1(V(Use O(*(A(the) name) &(not) *(A(the) number)) Y(.))))"},
     {"sentence ending in a colon", "z(1(V(List O(A(the) fields)) Y(:)))"},
+    {"command, a comma and a denied command",
+     "z(1(V(2(V(Append P(to O(A(the) file)))) ,(,) X(do) D(not) overwrite Y(.))))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},
