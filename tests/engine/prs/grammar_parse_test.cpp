@@ -306,6 +306,9 @@ const std::map<std::string, const char*> kParseTrees = {
     {"sentence ending in a colon", "z(1(V(List O(A(the) fields)) Y(:)))"},
     {"command, a comma and a denied command",
      "z(1(V(2(V(Append P(to O(A(the) file)))) ,(,) X(do) D(not) overwrite Y(.))))"},
+    {"prepositional phrase or subordinate clause before a command",
+     "z(1(V(P(With O(A(no) FILE)) ,(,) &(or) 3(&(when) V(S(FILE) is C(-))) ,(,) read "
+     "O(standard_input) Y(.))))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},

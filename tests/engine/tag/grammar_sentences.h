@@ -574,6 +574,11 @@ inline const Sentence kSentences[] = {
     {"command, a comma and a denied command",
      "Append/it1|vt1p to/pre|pp1 the/ar2 file/nous ,/cma do/dov not/avn overwrite/it1|vt1p ./prd",
      "TP(SC(CI(VB(VB(TB(Append)) PP(to NP(DT(the) NN(file))))) , do AV(not) VB(TB(overwrite)) .))"},
+    {"prepositional phrase or subordinate clause before a command",
+     "With/pre no/det FILE/nouc ,/cma or/cco when/csb FILE/nouc is/bevs -/nouc ,/cma read/it1|vt1p "
+     "standard_input/nous ./prd",
+     "TP(SC(PP(With NP(DT(no) NN(FILE))) , or SB(when CL(NP(NN(FILE)) VP(is - NP(NN(-))))) , "
+     "VB(TB(read) NP(NN(standard_input))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
