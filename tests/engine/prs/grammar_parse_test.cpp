@@ -309,6 +309,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"prepositional phrase or subordinate clause before a command",
      "z(1(V(P(With O(A(no) FILE)) ,(,) &(or) 3(&(when) V(S(FILE) is C(-))) ,(,) read "
      "O(standard_input) Y(.))))"},
+    {"quoted passage naming the head",
+     "z(1(V(S(A(The) A(--force) option) removes O(A(the) file)) Y(.)))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},

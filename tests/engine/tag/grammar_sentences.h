@@ -579,6 +579,9 @@ inline const Sentence kSentences[] = {
      "standard_input/nous ./prd",
      "TP(SC(PP(With NP(DT(no) NN(FILE))) , or SB(when CL(NP(NN(FILE)) VP(is - NP(NN(-))))) , "
      "VB(TB(read) NP(NN(standard_input))) .))"},
+    {"quoted passage naming the head",
+     "The/ar2 --force/no3c option/nous removes/vt1s the/ar2 file/nous ./prd",
+     "TP(SC(CL(NP(DT(The) --force NN(option)) VP(TF(removes) NP(DT(the) NN(file)))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
      "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
