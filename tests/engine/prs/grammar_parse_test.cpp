@@ -311,6 +311,7 @@ const std::map<std::string, const char*> kParseTrees = {
      "O(standard_input) Y(.))))"},
     {"quoted passage naming the head",
      "z(1(V(S(A(The) A(--force) option) removes O(A(the) file)) Y(.)))"},
+    {"noun phrase and the case it holds in", "z(1(A(The) directory ,(,) 3(&(if) V(set)) Y(.)))"},
     {"singular present without a subject, with a condition",
      "z(1(V(Prints O(A(the) file) 3(&(if) V(S(it) exists)) Y(.))))"},
     {"value and its condition", "z(1(True 3(&(if) V(S(A(the) file) exists)) Y(.)))"},
