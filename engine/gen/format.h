@@ -17,7 +17,8 @@ enum : uint32_t {
     GEN_STYLE_POLITE = 0x8,        // polite predicates (です/ます)
     GEN_STYLE_RAW = 0x10,          // no formatting at all
     // A technical document: round brackets single-byte, as manual pages
-    // and program help write them (表示する(デフォルト)).
+    // and program help write them (表示する(デフォルト)), and in the polite
+    // style a line that ends in a predicate ends with a stop.
     GEN_STYLE_TECHNICAL = 0x10000,
 };
 

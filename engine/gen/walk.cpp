@@ -5,6 +5,7 @@
 #include "engine/gen/walk.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
@@ -465,6 +466,9 @@ private:
         put(e.marks & 4 ? "「" : e.marks & 1 ? "『" : nullptr, -1);
         NameStyle style(pos.starts_with("nam"), unitStyle_);
         main_text(e, work);
+        const char quote = quoted_sign(e, work.main);
+        const char opening[2] = {quote, '\0'};
+        put(opening, -1);
         // An alternative on an adjective is its own unit's text, already in
         // its final form.
         if (const TransferNode* p = xfr_node(node.parent); p && after_form_child(*p, node)) {
@@ -495,8 +499,33 @@ private:
         work.piece = column >= 0 ? column : work.form;
         if (w == endWord_ && !*work.join && xfr_asked(n))
             drop_copula_before_ka(work);
-        write_pieces(n, w, work, pos.starts_with("unt") && after_number());
+        write_pieces(n, w, work, quote || (pos.starts_with("unt") && after_number()));
+        put(quote ? "'" : nullptr, -1, 1);
         put(e.marks & 8 ? "」" : e.marks & 2 ? "』" : nullptr, -1);
+    }
+
+    // A sign alone that its source quotes ('/', `*', '..') keeps the quotes
+    // in a technical document, as manual pages write it, when it is written
+    // as it stands (a stop that became 。 is not): the opening quote, or 0.
+    char quoted_sign(const ExportWord& e, std::string_view text) const {
+        if (!(gen_style() & GEN_STYLE_TECHNICAL) || (e.marks & 0xF) || !r_->sourceText ||
+            e.sourceStart == 0xFFFF || e.sourceStart == 0 || e.sourceLength == 0 || text.empty())
+            return 0;
+        for (char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return 0;
+        const char* src = r_->sourceText + e.sourceStart;
+        const size_t length = strnlen(src, e.sourceLength);
+        const bool opened =
+            (src[-1] == '\'' || src[-1] == '`') &&
+            gen_is_boundary(std::string_view(r_->sourceText, e.sourceStart), e.sourceStart - 1u);
+        if (length != e.sourceLength || src[length] != '\'' || !opened)
+            return 0;
+        for (size_t i = 0; i < length; ++i)
+            if (static_cast<unsigned char>(src[i]) >= 0x80 ||
+                std::isalnum(static_cast<unsigned char>(src[i])) || src[i] == ' ')
+                return 0;
+        return src[-1];
     }
 
     // A unit joins the number before it (10km); a short word read as a unit

@@ -696,7 +696,7 @@ TEST_F(EngTranslate, LinesOfTechnicalDocumentsEndAsTheirPagesWrite) {
 }
 
 // A technical document keeps the single quotes of its source around code
-// written as it stands ('pr', 'w'), as manual pages do; a quotation it
+// written as it stands ('pr', 'w', '/'), as manual pages do; a quotation it
 // translates, a quotation in double quotes and a general document's take
 // 「」.
 TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
@@ -704,6 +704,10 @@ TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
         {"KT", "pass output through 'pr' to paginate it", "'pr'", "「"},
         {"KT", "append 'w' and 'q' commands to ed scripts", "'w'", "「"},
         {"KT", "display time described by STRING, not 'now'", "「", "'"},
+        // A sign alone in quotes is written as it stands, in its quotes.
+        {"KT", "do not treat '/' specially", "'/'を", "「"},
+        {"KT", "likewise, except do not append '*'", "'*'を", "「"},
+        {"KT", "Comments (lines starting with a `#') are ignored.", "`#'", "「"},
         {"KT", "Use the \"-c\" option.", "「-c」", "\""},
         {"K", "Pass the output through 'pr' to paginate it.", "「pr」", "'"},
     });
