@@ -48,7 +48,8 @@ int tok_analyse(const char* text, void* buffer, int size, int* start, int* end, 
 // the reader does not apply, or a negative status. They may change the
 // context's first length (the scan goes on from there) and its shortest and
 // longest lengths.
-// The ordinal of a single letter (nth, i-th, M'th: n番目の, i番目の, M番目の).
+// The ordinal of a single letter (nth, i-th, M'th: n番目の, i番目の, M番目の)
+// and a multiple (4x, 1.5x: 4倍の, 1.5倍の).
 int tok_read_letter_ordinal(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_hyphen(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_slash(const char* text, LookupRequest* context, TokenBuffer* tokens);

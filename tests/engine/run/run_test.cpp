@@ -1799,6 +1799,17 @@ TEST_F(RunUnit, LetterOrdinalsCountAsWritten) {
     expect_parts(cases);
 }
 
+// A number with x is a multiple (4x 4倍, 1.5x 1.5倍); digits after the x make
+// a size that stays as written (80x24).
+TEST_F(RunUnit, MultiplesWithX) {
+    const Case cases[] = {
+        {"Scale the image to 2x.", 0, "2倍"},
+        {"The buffer grows by 1.5x.", 0, "1.5倍"},
+        {"Open an 80x24 window.", 0, "80x24"},
+    };
+    expect_parts(cases);
+}
+
 // The symbols of units after a number are counted by their own name, never
 // by つ or の; versus and vs. set two names against each other with 対.
 TEST_F(RunUnit, UnitSymbolsAndVersusJoinTheirNumbersAndNames) {
