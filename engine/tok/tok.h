@@ -80,7 +80,7 @@ int tok_prefixed_verb(const char* text, LookupRequest* context, TokenBuffer* tok
 int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* tokens, int first);
 
 // Options and placeholders of command documentation. tok_option_length: the
-// length of the option at text[at] (-f, -xvf, --color=WHEN, --color[=WHEN],
+// length of the option at text[at] (-f, -xvf, --color=WHEN, --color[=WHEN], -o/--output,
 // --image=; -0 only before option, flag or switch), 0 when none begins there. tok_read_option reads
 // an option spanning the context's word as one noun in Latin letters. tok_read_placeholder replaces
 // the on-the-fly readings (from index first on) of a word in capitals that is an English word
