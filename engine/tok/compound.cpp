@@ -590,6 +590,34 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
     return make_lines(lines, text, ctx, tokens);
 }
 
+int tok_number_unit(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const std::string_view word(text + ctx->start, size_t(ctx->firstLength));
+    std::size_t digits = 0;
+    while (digits < word.size() && std::isdigit(static_cast<unsigned char>(word[digits])))
+        ++digits;
+    if (digits == 0 || word.size() - digits < 2)
+        return 0;
+    for (char c : word.substr(digits))
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return 0;
+    // Only a noun of a unit or a measure (bit ビット, ms ミリ秒), never another
+    // noun a number may stand before (1st, 2nd, 10am).
+    const int wanted[] = {cname_code("UNIT"), cname_code("MEASURE")};
+    std::string unit;
+    visit_noun_senses(word.substr(digits), ctx, tokens,
+                      [&](const std::string& form, const SenseRecord& s, const RecordView& v) {
+                          for (int f = 0; f < s.featureCount && unit.empty(); ++f)
+                              for (int w : wanted)
+                                  if (w != 0 && rec_get_list(v.list, s.firstFeature + f) == w)
+                                      unit = form;
+                          return unit.empty();
+                      });
+    if (unit.empty())
+        return 0;
+    ctx->shortest = ctx->longest = int16_t(ctx->firstLength);
+    return make_lines(modifier(std::string(word.substr(0, digits)) + unit), text, ctx, tokens);
+}
+
 // A verb written solid after re that no dictionary knows (reapply 再適用する,
 // reinitialize 再初期化する): the verb's readings with the prefix's Japanese.
 int tok_prefixed_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {

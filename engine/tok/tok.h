@@ -68,6 +68,10 @@ int tok_read_split_verb(const char* text, LookupRequest* context, TokenBuffer* t
 // katakana. The number of tokens appended (prefix index raised by 5), 0 when
 // the parts give none, or a negative status.
 int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of a number in digits written solid with a unit (32bit 32ビットの,
+// 250ms 250ミリ秒): the digits before the unit noun's Japanese, as a modifier
+// and a noun; 0 when the letters name no unit or measure.
+int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a verb written solid after re that no dictionary knows (reapply
 // 再適用する) from the verb's; 0 when the word is none.
 int tok_prefixed_verb(const char* text, LookupRequest* context, TokenBuffer* tokens);

@@ -1799,6 +1799,17 @@ TEST_F(RunUnit, LetterOrdinalsCountAsWritten) {
     expect_parts(cases);
 }
 
+// A number written solid with a unit or measure takes the unit's Japanese
+// (64bit 64ビット, 500ms 500ミリ秒); an ordinal's letters are no unit.
+TEST_F(RunUnit, NumbersWrittenSolidWithTheirUnit) {
+    const Case cases[] = {
+        {"Use a 64bit build.", 0, "64ビット"},
+        {"Wait 500ms first.", 0, "500ミリ秒"},
+        {"Read the 2nd line.", 0, "第2"},
+    };
+    expect_parts(cases);
+}
+
 // A number with x is a multiple (4x 4倍, 1.5x 1.5倍); digits after the x make
 // a size that stays as written (80x24).
 TEST_F(RunUnit, MultiplesWithX) {
