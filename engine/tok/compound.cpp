@@ -376,11 +376,14 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         return {};
     const std::string& japanese = number && !s->afterNumber.empty() ? s->afterNumber : s->japanese;
     std::string noun = lower ? part_noun(first, ctx, tokens) : "";
-    // An adjective in の stands in the compound without it (組み込み専用の).
+    // An adjective in の stands in the compound without it (組み込み専用の),
+    // any other as it modifies a noun (old-style 古い形式の).
     const std::string adjective =
         lower && noun.empty() ? first_form(readings_of(first, ctx, tokens), is_adjective) : "";
     if (adjective.ends_with("の"))
         noun = adjective.substr(0, adjective.size() - std::strlen("の"));
+    else if (adjective.ends_with("い") || adjective.ends_with("な"))
+        noun = adjective;
     return entry_line(" adj", s->letter, (noun.empty() ? std::string(first) : noun) + japanese,
                       false);
 }

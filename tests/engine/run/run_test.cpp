@@ -1759,6 +1759,8 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
         {"They held many school-related events.", 0, "学校関連の"},
         {"The region is semi-independent.", 0, "半独立"},
         {"They write Perl-ish code.", 0, "Perl風の"},
+        // An adjective before the suffix is translated too.
+        {"Keep the new-style names.", 0, "新しい形式の"},
     };
     expect_parts(cases);
 }
