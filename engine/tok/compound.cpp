@@ -376,11 +376,14 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         return {};
     const std::string& japanese = number && !s->afterNumber.empty() ? s->afterNumber : s->japanese;
     std::string noun = lower ? part_noun(first, ctx, tokens) : "";
-    // An adjective in の stands in the compound without it (組み込み専用の).
+    // An adjective in の stands in the compound without it (組み込み専用の),
+    // any other as it modifies a noun (old-style 古い形式の).
     const std::string adjective =
         lower && noun.empty() ? first_form(readings_of(first, ctx, tokens), is_adjective) : "";
     if (adjective.ends_with("の"))
         noun = adjective.substr(0, adjective.size() - std::strlen("の"));
+    else if (adjective.ends_with("い") || adjective.ends_with("な"))
+        noun = adjective;
     return entry_line(" adj", s->letter, (noun.empty() ? std::string(first) : noun) + japanese,
                       false);
 }
@@ -588,6 +591,34 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         lines = parts.size() == 2 ? noun_compound(parts[0], parts[1], ctx, tokens) : lines;
     }
     return make_lines(lines, text, ctx, tokens);
+}
+
+int tok_number_unit(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const std::string_view word(text + ctx->start, size_t(ctx->firstLength));
+    std::size_t digits = 0;
+    while (digits < word.size() && std::isdigit(static_cast<unsigned char>(word[digits])))
+        ++digits;
+    if (digits == 0 || word.size() - digits < 2)
+        return 0;
+    for (char c : word.substr(digits))
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return 0;
+    // Only a noun of a unit or a measure (bit ビット, ms ミリ秒), never another
+    // noun a number may stand before (1st, 2nd, 10am).
+    const int wanted[] = {cname_code("UNIT"), cname_code("MEASURE")};
+    std::string unit;
+    visit_noun_senses(word.substr(digits), ctx, tokens,
+                      [&](const std::string& form, const SenseRecord& s, const RecordView& v) {
+                          for (int f = 0; f < s.featureCount && unit.empty(); ++f)
+                              for (int w : wanted)
+                                  if (w != 0 && rec_get_list(v.list, s.firstFeature + f) == w)
+                                      unit = form;
+                          return unit.empty();
+                      });
+    if (unit.empty())
+        return 0;
+    ctx->shortest = ctx->longest = int16_t(ctx->firstLength);
+    return make_lines(modifier(std::string(word.substr(0, digits)) + unit), text, ctx, tokens);
 }
 
 // A verb written solid after re that no dictionary knows (reapply 再適用する,

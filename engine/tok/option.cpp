@@ -142,10 +142,11 @@ int tok_path_length(const char* text, int at) {
     return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
 }
 
-int tok_option_length(const char* text, int at) {
-    if (!word_begins(text, at))
-        return 0;
-    const char* p = text + at;
+namespace {
+
+// The length of the option at p, tok_option_length's but wherever p stands;
+// options joined by a slash (-o/--output) make one.
+int option_at(const char* p) {
     if (p[0] != '-')
         return 0;
     int n = p[1] == '-' ? 2 : 1;
@@ -161,8 +162,18 @@ int tok_option_length(const char* text, int at) {
     while (alnum(p[n]) || (p[n] == '-' && alnum(p[n + 1])) || p[n] == '_')
         ++n;
     n += argument_length(p + n);
+    if (p[n] == '/' && p[n + 1] == '-') {
+        const int next = option_at(p + n + 1);
+        return next > 0 ? n + 1 + next : 0;
+    }
     unsigned char end = static_cast<unsigned char>(p[n]);
     return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
+}
+
+}  // namespace
+
+int tok_option_length(const char* text, int at) {
+    return word_begins(text, at) ? option_at(text + at) : 0;
 }
 
 int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* tokens) {

@@ -48,7 +48,8 @@ int tok_analyse(const char* text, void* buffer, int size, int* start, int* end, 
 // the reader does not apply, or a negative status. They may change the
 // context's first length (the scan goes on from there) and its shortest and
 // longest lengths.
-// The ordinal of a single letter (nth, i-th, M'th: n番目の, i番目の, M番目の).
+// The ordinal of a single letter (nth, i-th, M'th: n番目の, i番目の, M番目の)
+// and a multiple (4x, 1.5x: 4倍の, 1.5倍の).
 int tok_read_letter_ordinal(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_hyphen(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_slash(const char* text, LookupRequest* context, TokenBuffer* tokens);
@@ -67,6 +68,10 @@ int tok_read_split_verb(const char* text, LookupRequest* context, TokenBuffer* t
 // katakana. The number of tokens appended (prefix index raised by 5), 0 when
 // the parts give none, or a negative status.
 int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of a number in digits written solid with a unit (32bit 32ビットの,
+// 250ms 250ミリ秒): the digits before the unit noun's Japanese, as a modifier
+// and a noun; 0 when the letters name no unit or measure.
+int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a verb written solid after re that no dictionary knows (reapply
 // 再適用する) from the verb's; 0 when the word is none.
 int tok_prefixed_verb(const char* text, LookupRequest* context, TokenBuffer* tokens);
@@ -79,7 +84,7 @@ int tok_prefixed_verb(const char* text, LookupRequest* context, TokenBuffer* tok
 int tok_program_name(const char* text, LookupRequest* context, TokenBuffer* tokens, int first);
 
 // Options and placeholders of command documentation. tok_option_length: the
-// length of the option at text[at] (-f, -xvf, --color=WHEN, --color[=WHEN],
+// length of the option at text[at] (-f, -xvf, --color=WHEN, --color[=WHEN], -o/--output,
 // --image=; -0 only before option, flag or switch), 0 when none begins there. tok_read_option reads
 // an option spanning the context's word as one noun in Latin letters. tok_read_placeholder replaces
 // the on-the-fly readings (from index first on) of a word in capitals that is an English word

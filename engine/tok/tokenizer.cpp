@@ -394,7 +394,8 @@ int Scan::read_word() {
         return n;
     if ((n = tok_read_path(text_, &ctx_, &tokens_)) != 0)
         return n;
-    if ((n = tok_read_letter_ordinal(text_, &ctx_, &tokens_)) != 0)
+    if ((n = tok_read_letter_ordinal(text_, &ctx_, &tokens_)) != 0 ||
+        (n = tok_number_unit(text_, &ctx_, &tokens_)) != 0)
         return n;
     int length = ctx_.firstLength;
     if ((n = tok_read_hyphen(text_, &ctx_, &tokens_)) != 0)

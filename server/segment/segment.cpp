@@ -1,6 +1,7 @@
 #include "server/segment/segment.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -160,7 +161,14 @@ int Scanner::MarkLength(const char* mark, int i) const {
 // and before a letter begin a command's long option (ls --all, -o
 // (--only-matching)), not a dash.
 bool Scanner::LongOption(int i) const {
-    const bool after = i == 0 || (at(i - 1) && std::strchr(" ([{\"'`", at(i - 1)));
+    bool after = i == 0 || (at(i - 1) && std::strchr(" ([{\"'`", at(i - 1)));
+    // ... or after a slash behind a short option (-o/--output).
+    if (!after && i >= 3 && at(i - 1) == '/') {
+        int b = i - 2;
+        while (b > 0 && (is_letter(at(b)) || std::isdigit(at(b))))
+            --b;
+        after = at(b) == '-' && b < i - 2 && (b == 0 || std::strchr(" -/", at(b - 1)));
+    }
     return after && at(i + 1) == '-' && is_letter(at(i + 2));
 }
 

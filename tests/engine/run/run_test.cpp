@@ -1759,6 +1759,8 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
         {"They held many school-related events.", 0, "学校関連の"},
         {"The region is semi-independent.", 0, "半独立"},
         {"They write Perl-ish code.", 0, "Perl風の"},
+        // An adjective before the suffix is translated too.
+        {"Keep the new-style names.", 0, "新しい形式の"},
     };
     expect_parts(cases);
 }
@@ -1795,6 +1797,28 @@ TEST_F(RunUnit, LetterOrdinalsCountAsWritten) {
         {"Delete the jth row.", 0, "j番目の"},
         {"Read the n-th byte.", 0, "n番目のバイト"},
         {"Take the K'th value.", 0, "K番目の"},
+    };
+    expect_parts(cases);
+}
+
+// A number written solid with a unit or measure takes the unit's Japanese
+// (64bit 64ビット, 500ms 500ミリ秒); an ordinal's letters are no unit.
+TEST_F(RunUnit, NumbersWrittenSolidWithTheirUnit) {
+    const Case cases[] = {
+        {"Use a 64bit build.", 0, "64ビット"},
+        {"Wait 500ms first.", 0, "500ミリ秒"},
+        {"Read the 2nd line.", 0, "第2"},
+    };
+    expect_parts(cases);
+}
+
+// A number with x is a multiple (4x 4倍, 1.5x 1.5倍); digits after the x make
+// a size that stays as written (80x24).
+TEST_F(RunUnit, MultiplesWithX) {
+    const Case cases[] = {
+        {"Scale the image to 2x.", 0, "2倍"},
+        {"The buffer grows by 1.5x.", 0, "1.5倍"},
+        {"Open an 80x24 window.", 0, "80x24"},
     };
     expect_parts(cases);
 }

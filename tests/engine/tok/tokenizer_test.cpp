@@ -229,10 +229,25 @@ TEST_F(TokenizerTest, OptionsAreWholeWords) {
 // no option.
 TEST(OptionLength, TakesTheArgumentWhole) {
     const std::pair<const char*, int> cases[] = {
-        {"--image=FILE", 12},   {"--image=", 8},        {"--image= x", 8},
-        {"--color[=WHEN]", 14}, {"--color=[WHEN]", 14}, {"--color[=WHEN", 0},
-        {"--color[=]", 0},      {"--color=[]", 0},      {"-o", 2},
-        {"--max-depth=3.", 13}, {"--image=FILE)", 12},  {"--x=a|b", 0},
+        {"--image=FILE", 12},
+        {"--image=", 8},
+        {"--image= x", 8},
+        {"--color[=WHEN]", 14},
+        {"--color=[WHEN]", 14},
+        {"--color[=WHEN", 0},
+        {"--color[=]", 0},
+        {"--color=[]", 0},
+        {"-o", 2},
+        {"--max-depth=3.", 13},
+        {"--image=FILE)", 12},
+        {"--x=a|b", 0},
+        // Options joined by a slash are one; a slash before anything else
+        // makes none.
+        {"-o/--output", 11},
+        {"-o/--output=FILE.", 16},
+        {"-o/", 0},
+        {"-o/x", 0},
+        {"-o/--", 0},
     };
     for (const auto& [text, length] : cases)
         EXPECT_EQ(tok_option_length(text, 0), length) << text;

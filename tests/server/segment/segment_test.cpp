@@ -235,6 +235,10 @@ TEST(SegSegment, BracketsAndDashes) {
         {"Use -o (--only-matching) here.", {{"--only-matching", 5, 0x8000, 0, -1}}},
         {"Use -e [--regexp] or '--color' here.",
          {{"--regexp", 5, 0x8000, 0, -1}, {"--color", 5, 0x8001, 0, -1}}},
+        // ... and after a slash behind a short option, but not behind a word.
+        {"Use the -o/--output option.", {}},
+        {"Use -x/-y/--why here.", {}},
+        {"alpha/--beta-- gamma", {{"beta", 5, 0, 0, -1}}},
         // Nothing opens inside a protected span; an escaped span holds passages.
         {"\\[f (x) \"y\"\\] z", {{"f (x) \"y\"", 4, 0x1000, 0, -1}}},
         // (a bracket's closer may stand before an escape's closing mark).
