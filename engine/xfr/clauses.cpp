@@ -649,6 +649,44 @@ bool xfr_likened_phrase(int n, int p) {
     return true;
 }
 
+namespace {
+
+// Whether the object of verb v is what the transitive infinitive m after it,
+// which has no object of its own, is to act on (specify the file to read,
+// choose the page to print: 読むファイル): not under a verb of letting, urging,
+// helping or using, nor one of two objects (ask him to read).
+bool object_of_infinitive(int v, int object, int m) {
+    const TransferWord* verb = xfr_word_at(v);
+    const TransferWord* act = xfr_word_at(m);
+    const TransferWord* noun = xfr_word_at(object);
+    if (!verb || !act || !noun || !xfr_is(v, "V") || !xfr_is(object, "O") ||
+        !xfr_pos_is(noun, "no") || act->posName[1] != 't' || verb->posName[2] == '2' ||
+        xfr_sense_has(verb, {"LETTING", "URGING", "ASSISTING", "SPENDING"}))
+        return false;
+    for (int c = xfr_at(m).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "XD"))
+            return false;
+    return true;
+}
+
+// The noun an infinitive after an object hangs on: the object, or the noun
+// of its of-phrase that the infinitive acts on (the names of the files to
+// be archived: アーカイブに格納されるファイルの名前).
+int acted_on(int object, int m) {
+    if (!object_of_infinitive(xfr_at(object).parent, object, m))
+        return object;
+    for (int c = xfr_at(object).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (!xfr_is(c, "P") || !xfr_head_is(xfr_word_at(c), "of"))
+            continue;
+        for (int k = xfr_at(c).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+            if (xfr_pos_is(xfr_word_at(k), "no"))
+                return k;
+    }
+    return object;
+}
+
+}  // namespace
+
 // A to-infinitive right after an object or a noun complement that names a
 // way, a chance, an ability, a right, a plan, an intention, a wish or
 // another noun whose infinitive says what it is (INFINITIVAL: time, an
@@ -666,11 +704,12 @@ void xfr_noun_infinitives(int n) {
             xfr_is(object, "OC") &&
             !(xfr_sense_has(xfr_word_at(n), {"SPENDING"}) &&
               xfr_word_is_kind(xfr_word_at(object), {cname_code("PERIOD")})) &&
-            xfr_sense_has(xfr_word_at(object), {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN",
-                                                "PURPOSE", "DESIRE", "INFINITIVAL"})) {
+            (xfr_sense_has(xfr_word_at(object), {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN",
+                                                 "PURPOSE", "DESIRE", "INFINITIVAL"}) ||
+             object_of_infinitive(n, object, xfr_at(c).firstChild))) {
             node_unlink(c);
             xfr_at(c).category = xfr_at(c).role = xfr_at(c).role2 = 'R';
-            node_insert(c, object, XFR_NONE);
+            node_insert(c, acted_on(object, xfr_at(c).firstChild), XFR_NONE);
         }
         c = next;
     }

@@ -722,6 +722,19 @@ TEST_F(EngTranslate, ByWithAGerundSaysTheMeans) {
     });
 }
 
+// An infinitive after an object with no object of its own acts on that
+// object (or on the noun of its of-phrase); after a verb of using it is a
+// purpose.
+TEST_F(EngTranslate, InfinitiveWithoutItsObjectActsOnTheVerbsObject) {
+    expectHoldsIn({
+        {"KT", "This option specifies the first page to scan.", "走査する最初のページを指定する",
+         "ために"},
+        {"KT", "Arguments supply the names of the files to be archived.",
+         "アーカイブに格納されるファイルの名前", "ために"},
+        {"KT", "Use this tool to scan.", "走査するには", "走査するこの"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
