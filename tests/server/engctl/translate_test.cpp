@@ -735,6 +735,16 @@ TEST_F(EngTranslate, InfinitiveWithoutItsObjectActsOnTheVerbsObject) {
     });
 }
 
+// A present passive of using with what it is for says what is done each
+// time (使われる); without it the state holds (使われている).
+TEST_F(EngTranslate, WhatAThingIsUsedForIsDoneEachTime) {
+    expectHoldsIn({
+        {"KT", "This option is used to set the mode.", "設定するのに使われる。", "ている"},
+        {"KT", "The value is used for debugging.", "使われる。", "ている"},
+        {"K", "English is spoken in many countries.", "話されている。", "話される。"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
