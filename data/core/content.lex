@@ -1150,7 +1150,7 @@ exit
 discard
 (v,0000)
 = it1::::I{捨てる} [ON]{を}
-= it1:::TECHNICAL:X{破棄する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{破棄する} [ON]{を}
 create
 (v,0000)
 = it1:::MAKING:R{作る} [ON]{を}
@@ -1847,7 +1847,7 @@ remove
 = it1::::S{外す} [ON<ACCESSORY>]{を}
 = it1::::K{取り除く} [ON<CONTAINER,FURNITURE,CASH>]{を}
 = it1::::S{取り外す} [ON<MACHINE,OBJECT>]{を}
-= it1:::TECHNICAL:X{削除する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{削除する} [ON]{を}
 thought
 (n,0)
 = nous:::IDEA: {考え}
@@ -3361,7 +3361,7 @@ replace
 (v,0000)
 = it1::::I{取り替える} [ON]{を}
 = it1::::I{置き換える} [ON]{を}
-= it1:::TECHNICAL:I{置き換える} [ON]{を}
+= it1:::TECHNICAL,HANDLING:I{置き換える} [ON]{を}
 role
 (n,0)
 = nous:::ACTION: {役割}
@@ -4371,7 +4371,7 @@ display
 (v,0000)
 = it1::::X{展示する} [ON<PICTURE,CLOTHING,FOOD,PLANT,ANIMAL>]{を}
 = it1::::X{表示する} [ON]{を}
-= it1:::TECHNICAL:X{表示する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{表示する} [ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON<PICTURE>]{を}
 (n,0)
 =@nous:::COMPUTER: {表示装置}
@@ -4889,7 +4889,7 @@ hurt
 ignore
 (v,0000)
 = it1::::X{無視する} [ON]{を}
-= it1:::TECHNICAL:X{無視する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{無視する} [ON]{を}
 lean
 (v,0000)
 = ii1::::K{傾く}
@@ -9960,7 +9960,7 @@ primitive
 print
 (v,0000)
 = it1::::X{印刷する} [ON]{を}
-= it1:::TECHNICAL:X{表示する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{表示する} [ON]{を}
 = it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
 = it1::::X{印刷する} [ON]{を}([P(to,on)N<MACHINE>]{で})
 (n)
@@ -13179,7 +13179,7 @@ startup
 skip
 (v,9909,skipped,skipped,skipping)
 = it1::::S{飛ばす} [ON]{を}
-= it1:::TECHNICAL:X{スキップする} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{スキップする} [ON]{を}
 = ii1::::I{跳ねる}
 (n,0)
 =@nous:::ACTION: {跳躍}
@@ -13769,7 +13769,7 @@ missing
 omit
 (v,9909,omitted,omitted,omitting)
 = it1::::K{省く} [ON]{を}
-= it1:::TECHNICAL:X{省略する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{省略する} [ON]{を}
 code
 (n,0)
 = nous:::LAW: {規約}

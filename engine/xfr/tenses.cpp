@@ -337,6 +337,9 @@ void present_passive(int n) {
     // done each time it is: 設定するのに使われる.
     if (present && xfr_sense_has(w, {"SPENDING"}) && use_said(n))
         return;
+    // So is what a program does to its data (the option is ignored: 無視される).
+    if (present && xfr_sense_has(w, {"HANDLING"}))
+        return;
     if (present || beLeftOut)
         w->equivFlags |= EQUIV_PROGRESSIVE;
 }

@@ -735,13 +735,17 @@ TEST_F(EngTranslate, InfinitiveWithoutItsObjectActsOnTheVerbsObject) {
     });
 }
 
-// A present passive of using with what it is for says what is done each
-// time (使われる); without it the state holds (使われている).
+// A present passive of using with what it is for, or of handling data, says
+// what is done each time (使われる, 無視される); others say the state
+// (話されている).
 TEST_F(EngTranslate, WhatAThingIsUsedForIsDoneEachTime) {
     expectHoldsIn({
         {"KT", "This option is used to set the mode.", "設定するのに使われる。", "ている"},
         {"KT", "The value is used for debugging.", "使われる。", "ている"},
         {"K", "English is spoken in many countries.", "話されている。", "話される。"},
+        // So is what a program does to its data; a place keeps its state.
+        {"KT", "This option is ignored.", "無視される。", "ている"},
+        {"KT", "The data is stored on the server.", "されている。", "される。"},
     });
 }
 
