@@ -479,7 +479,8 @@ bool enabled_act(int n, int verb, int object) {
         return false;
     if (object != XFR_NONE)
         xfr_set_particle(object, "!が");
-    act->equivFlags |= EQUIV_POTENTIAL;
+    if (!(xfr_at(n).formFlags & NODE_PASSIVE))  // to be removed: 削除されるように
+        act->equivFlags |= EQUIV_POTENTIAL;
     xfr_set_particle(n, "ように");
     xfr_at(n).joinForm = 'T';
     letting->equivText = "";

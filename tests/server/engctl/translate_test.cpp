@@ -701,6 +701,7 @@ TEST_F(EngTranslate, WhatAThingAllowsIsMadePossible) {
          "ために"},
         {"KT", "Allow the user to write the file.", "ユーザーがファイルを書けるように", "には"},
         {"K", "He allowed me to go.", "私に行くことを許した。", "ように"},
+        {"KT", "This allows files to be removed.", "ファイルが削除されるようにする。", "られる"},
         {"KT", "Using -I allows starting a service.", "サービスを始められるようにする。", "許"},
         {"K", "He allows smoking.", "喫煙を許す。", "ように"},
     });
