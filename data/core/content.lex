@@ -711,7 +711,7 @@ cause
 (n,0)
 = nous:::CONDITION: {原因}
 (v,0000)
-=@it1::::S{引き起こす} [ON]{を}
+=@it1:::CAUSING:S{引き起こす} [ON]{を}
 =@it1::::I{起きる} [SN<WEATHER,DISASTER>]{により}[ON]{が}
 happen
 (v,0000)

@@ -387,11 +387,17 @@ constexpr uint32_t POLITE_REQUEST = 0x10;  // word flag: てください with a 
 void causative(int n) {
     TransferWord* let = xfr_word_at(n);
     int clause = node_child(n, '6');
+    // cause + object + to-infinitive (causes the program to exit): the
+    // infinitive's verb is the act made.
+    bool caused = xfr_sense_has(let, {"CAUSING"}) && xfr_first_child_is(clause, "M") &&
+                  !(xfr_at(n).formFlags & NODE_PASSIVE);
+    if (caused)
+        clause = xfr_at(clause).firstChild;
     int verb = xfr_valid(clause) ? xfr_at(clause).word : XFR_NONE;
     TransferWord* made = verb >= 0 ? xfr_word(verb) : nullptr;
     int object = node_child(n, 'O');
-    if (!xfr_is(n, "V") || !xfr_head_is(let, "let") || !made || made->conjType == 0 ||
-        object == XFR_NONE)
+    if (!xfr_is(n, "V") || !(caused || xfr_head_is(let, "let")) || !made || made->conjType == 0 ||
+        made->conjType > XFR_TYPE_LAST_VERB || object == XFR_NONE)
         return;
     // let us (let's) + verb proposes: the verb's volitional form, 行こう.
     const TransferWord* us = xfr_word_at(object);
@@ -414,7 +420,7 @@ void causative(int n) {
         xfr_move(c, n, XFR_LAST);
         c = next;
     }
-    node_unlink(clause);
+    node_unlink(caused ? xfr_at(clause).parent : clause);
 }
 
 // Giving to the speaker is くれる, to anyone else あげる (与える): 彼女は、私に

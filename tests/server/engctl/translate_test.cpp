@@ -750,6 +750,17 @@ TEST_F(EngTranslate, WhatAThingIsUsedForIsDoneEachTime) {
     });
 }
 
+// cause + object + to-infinitive makes the object act: the causative, with
+// に when the act has an object of its own.
+TEST_F(EngTranslate, CauseMakesItsObjectAct) {
+    expectHoldsIn({
+        {"KT", "This option causes the program to print more messages.",
+         "プログラムにより多くのメッセージを表示させる。", "ために"},
+        {"KT", "This causes the program to exit.", "プログラムを終了させる。", "引き起こ"},
+        {"K", "Let him go.", "彼を行かせなさい。", "ために"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
