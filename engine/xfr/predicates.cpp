@@ -246,6 +246,29 @@ void described_part(int n) {
     xfr_at(o).particle = int16_t(pool_add("!が"));  // over the slot text of を
 }
 
+// A thing that has no part or property (the option has no effect, the
+// command has no options) lacks it: the thing takes には and the lacked one
+// が before ない (このオプションには効果がない), not 持っていない, which says
+// what a person owns.
+void lacked_property(int n) {
+    TransferWord* have = xfr_word_at(n);
+    int s = node_child(n, 'S'), o = node_child(n, 'O');
+    const TransferWord* owner = xfr_word_at(s);
+    if (!xfr_is(n, "V") || !have || !xfr_pos_is(have, "hav") || !have->equivText ||
+        std::strcmp(have->equivText, "持") != 0 || !(flags_of(n) & EQUIV_NEGATION) || !owner ||
+        o == XFR_NONE || xfr_at(s).particle >= 0 || xfr_pos_is(owner, "nam") ||
+        (xfr_pos_is(owner, "pn") &&
+         !xfr_text_in(owner, {"this", "that", "it", "these", "those"})) ||
+        xfr_word_is_kind(owner,
+                         {cname_code("HUMAN"), cname_code("ORGANIZATION"), cname_code("ANIMAL")}))
+        return;
+    have->equivText = "あ";
+    have->conjType = uint8_t(rec_conj_type_of_letter('R'));
+    have->equivFlags &= ~EQUIV_PROGRESSIVE;
+    xfr_at(s).particle = int16_t(pool_add("には"));
+    xfr_at(o).particle = int16_t(pool_add("!が"));  // over the slot text of を
+}
+
 // A counted amount that something takes or costs is a quantity, written
 // without the が of かかる's object: 2時間かかる, 15ドルかかる (but 時間が
 // かかる, お金がかかる); so are colours, which count themselves (3色ある).
@@ -706,6 +729,7 @@ void xfr_existence(int n) {
         existence(k);
         possession(k);
         described_part(k);
+        lacked_property(k);
         amount_taken(k);
     });
 }

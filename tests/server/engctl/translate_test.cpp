@@ -761,6 +761,16 @@ TEST_F(EngTranslate, CauseMakesItsObjectAct) {
     });
 }
 
+// A thing that has no part or property lacks it (にはがない); a person who
+// has none does not own it (持っていない).
+TEST_F(EngTranslate, AThingThatHasNoneLacksIt) {
+    expectHoldsIn({
+        {"KT", "This option has no effect.", "このオプションには効果がない。", "持"},
+        {"KT", "The file has no name.", "ファイルには名前がない。", "持"},
+        {"K", "He has no money.", "お金を持っていない。", "には"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
