@@ -707,9 +707,11 @@ TEST_F(EngTranslate, WhatAThingAllowsIsMadePossible) {
     });
 }
 
-// per is あたり, the rate said before the count of times it rates.
+// per is あたり, the rate said before the count of times it rates; more
+// than once is 複数回, no comparison with once.
 TEST_F(EngTranslate, PerSaysWhatARateCountsByFirst) {
     expectHoldsIn({
+        {"KT", "This option can be given more than once.", "複数回", "一度より"},
         {"KT", "The signal is sent once per group.", "グループあたり一度送", "につき"},
         {"KT", "It uses 4 bytes per character.", "文字あたり4バイト", "につき"},
     });
