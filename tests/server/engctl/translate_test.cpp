@@ -773,6 +773,14 @@ TEST_F(EngTranslate, AThingThatHasNoneLacksIt) {
     });
 }
 
+// neither before a subject is どちらの…も, the verb denied.
+TEST_F(EngTranslate, NeitherSubjectIsNoneOfTheTwo) {
+    expectHoldsIn({
+        {"KT", "Neither file exists.", "どちらのファイルも存在しない。", "は"},
+        {"K", "Neither answer is correct.", "どちらの答えも正しくない。", "は"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
