@@ -465,12 +465,14 @@ bool thing_lets(int verb) {
            xfr_text_in(w, {"this", "that", "these", "those", "it", "which", "what"});
 }
 
+}  // namespace
+
 // A thing that lets or allows someone do something (this option allows the
 // user to specify a window) makes it possible: the one let is the act's
 // subject, the act is potential and ようにする ends it (このオプションは、ユーザーが
 // ウィンドウを指定できるようにする). A person who lets keeps 許す (彼は私に行く
 // ことを許した).
-bool enabled_act(int n, int verb, int object) {
+bool xfr_enabled_act(int n, int verb, int object) {
     TransferWord* letting = xfr_word_at(verb);
     TransferWord* act = xfr_word_at(n);
     if (!letting || !act || (object == XFR_NONE && xfr_is(n, "M")) ||
@@ -488,15 +490,13 @@ bool enabled_act(int n, int verb, int object) {
     return true;
 }
 
-}  // namespace
-
 // So does a thing that allows doing something (using -I allows starting a
 // service): サービスを始められるようにする.
 void xfr_enabled_doings(int n) {
     xfr_post_order(n, [](int k) {
         int verb = xfr_at(k).parent;
         if (xfr_is(k, "O") && xfr_at(k).role == '5' && xfr_is(verb, "V") &&
-            xfr_sense_has(xfr_word_at(verb), {"LETTING"}) && enabled_act(k, verb, XFR_NONE))
+            xfr_sense_has(xfr_word_at(verb), {"LETTING"}) && xfr_enabled_act(k, verb, XFR_NONE))
             xfr_set_particle(k, "!ように");
     });
 }
@@ -562,7 +562,7 @@ bool xfr_infinitive_clause(int n, int p) {
                  ((toPerson || passive) && xfr_sense_has(w, {"URGING"})));
     if ((told || let) && object != XFR_NONE)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
-    if (helped_act(n, verb, object) || (let && enabled_act(n, verb, object)))
+    if (helped_act(n, verb, object) || (let && xfr_enabled_act(n, verb, object)))
         return true;
     xfr_set_particle(n, xfr_is(p, "5") || let            ? "ことを"
                         : told                           ? "ように"

@@ -425,6 +425,15 @@ void causative(int n) {
     // let us (let's) + verb proposes: the verb's volitional form, 行こう.
     const TransferWord* us = xfr_word_at(object);
     bool proposal = us && us->textBase && strcasecmp(us->textBase, "us") == 0;
+    // A thing that lets someone act makes the act possible, as allow does
+    // (this option lets you choose the file: ファイルを選べるようにする); the
+    // reader it lets goes unsaid.
+    if (!caused && !proposal && !(xfr_at(n).formFlags & COMMAND) &&
+        xfr_enabled_act(clause, n, object)) {
+        if (xfr_text_is(us, "you"))
+            node_unlink(object);
+        return;
+    }
     made->equivFlags = rec_merge_flags(let->equivFlags, proposal ? EQUIV_VOLITIONAL : CAUSATIVE);
     std::memcpy(made->posName, let->posName, sizeof made->posName);
     xfr_at(n).word = int16_t(verb);

@@ -704,6 +704,9 @@ TEST_F(EngTranslate, WhatAThingAllowsIsMadePossible) {
         {"KT", "This allows files to be removed.", "ファイルが削除されるようにする。", "られる"},
         {"KT", "Using -I allows starting a service.", "サービスを始められるようにする。", "許"},
         {"K", "He allows smoking.", "喫煙を許す。", "ように"},
+        // So does a thing that lets someone act; the reader let goes unsaid.
+        {"KT", "This option lets you choose the file.", "ファイルを選べるようにする。", "あなた"},
+        {"K", "He let me use his car.", "私に車を使わせた。", "ように"},
     });
 }
 
