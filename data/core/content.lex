@@ -930,7 +930,7 @@ carry
 = it1::::B{運ぶ} [ON]{を}
 possible
 (a)
-= adj::::V{可能な}
+= adj:::POSSIBILITY:V{可能な}
 produce
 (v,0000)
 = it1:::MAKING:X{生産する} [ON]{を}
@@ -2349,7 +2349,7 @@ national
 = adj::::O{国民の}
 necessary
 (a)
-= adj::::V{必要な}
+= adj:::POSSIBILITY:V{必要な}
 operate
 (v,0000)
 = it1::::X{操作する} [ON]{を}
@@ -4189,7 +4189,7 @@ happy
 = adj::::A{うれしい}
 impossible
 (a)
-= adj::::V{不可能な}
+= adj:::POSSIBILITY:V{不可能な}
 objective
 (n,0)
 = nous:::PURPOSE: {目的}

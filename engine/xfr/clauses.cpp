@@ -813,7 +813,8 @@ bool xfr_belief_clause(int n, int p) {
 
 // "it" that stands for a to-infinitive or that-clause after the predicate
 // (it is difficult to learn Japanese): the clause is the subject, in its
-// attributive form with のは (日本語を学ぶのは難しい), or the modifier of a
+// attributive form with のは (日本語を学ぶのは難しい), with ことが before an
+// adjective of possibility (変更することが可能である), or the modifier of a
 // bare noun of what the infinitive is (帰る時間である), and it writes nothing.
 bool xfr_extraposed_clause(int n, int p) {
     int predicate = xfr_at(p).parent;
@@ -830,7 +831,8 @@ bool xfr_extraposed_clause(int n, int p) {
     // clause as its modifier (帰る時間である), not as the subject.
     bool modifier = xfr_is(p, "6") && node_child(predicate, 'A') == XFR_NONE &&
                     xfr_sense_has(xfr_word_at(predicate), {"INFINITIVAL"});
-    xfr_set_particle(n, modifier ? "" : "のは");
+    bool possible = xfr_is(p, "6") && xfr_sense_has(xfr_word_at(predicate), {"POSSIBILITY"});
+    xfr_set_particle(n, modifier ? "" : possible ? "ことが" : "のは");
     xfr_at(n).joinForm = 'T';
     return true;
 }

@@ -784,6 +784,16 @@ TEST_F(EngTranslate, NeitherSubjectIsNoneOfTheTwo) {
     });
 }
 
+// An infinitive after "it is" and an adjective of possibility or need is
+// what is possible (ことが); after other adjectives it is rated (のは).
+TEST_F(EngTranslate, WhatIsPossibleTakesKotoga) {
+    expectHoldsIn({
+        {"KT", "It is possible to change the mode.", "変更することが可能である。", "のは"},
+        {"KT", "It is necessary to restart the server.", "再起動することが必要である。", "のは"},
+        {"K", "It is difficult to learn Japanese.", "日本語を学ぶのは難しい。", "ことが"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
