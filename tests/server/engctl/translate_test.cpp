@@ -794,6 +794,16 @@ TEST_F(EngTranslate, WhatIsPossibleTakesKotoga) {
     });
 }
 
+// only before a verb with a condition or time after it stresses that
+// condition (場合に限り), not the verb (だけ).
+TEST_F(EngTranslate, OnlyBeforeAVerbStressesItsCondition) {
+    expectHoldsIn({
+        {"KT", "The file is only removed if it is empty.", "空の場合に限り", "だけ"},
+        {"KT", "This option is only used when the file is large.", "大きい場合に限り", "だけ"},
+        {"K", "He only reads books.", "本だけを読む。", "場合"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
