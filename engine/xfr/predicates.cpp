@@ -455,6 +455,29 @@ void causative(int n) {
     node_unlink(caused ? xfr_at(clause).parent : clause);
 }
 
+// "the default is to" + verb says what is done unless told otherwise: the
+// verb is the predicate and the default its setting (デフォルトでは、すべての行を
+// 表示する), not what the default is (表示することである).
+void default_action(int n) {
+    int s = node_child(n, 'S'), m = node_child(n, 'M');
+    TransferWord* be = xfr_word_at(n);
+    TransferWord* act = xfr_word_at(m);
+    if (!xfr_is(n, "V") || !(xfr_at(n).formFlags & XFR_COPULA) || !be || !act ||
+        !xfr_head_is(xfr_word_at(s), "default") || act->conjType == 0 ||
+        act->conjType > XFR_TYPE_LAST_VERB || node_child(m, 'S') != XFR_NONE)
+        return;
+    act->equivFlags = rec_merge_flags(be->equivFlags, act->equivFlags & ~EQUIV_SENTENCE_FINAL);
+    xfr_at(n).word = xfr_at(m).word;
+    xfr_at(n).formFlags &= ~XFR_COPULA;
+    for (int c = xfr_at(m).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
+    node_unlink(m);
+    xfr_set_particle(s, "!では");
+}
+
 // Giving to the speaker is くれる, to anyone else あげる (与える): 彼女は、私に
 // 本をくれた. The receiver is the indirect object, or the object of "to" after
 // the verb or after its object (gave it to me).
@@ -746,6 +769,7 @@ void xfr_desires(int n) {
     xfr_post_order(n, desire);
     xfr_post_order(n, ease);
     xfr_post_order(n, causative);
+    xfr_post_order(n, default_action);
     xfr_post_order(n, giving);
     xfr_post_order(n, number_called);
     xfr_post_order(n, place_adverbs);

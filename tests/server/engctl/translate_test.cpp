@@ -804,6 +804,15 @@ TEST_F(EngTranslate, OnlyBeforeAVerbStressesItsCondition) {
     });
 }
 
+// "the default is to" + verb says what is done by default: the verb is the
+// predicate (デフォルトでは…する); a value stays what the default is.
+TEST_F(EngTranslate, TheDefaultIsToSaysWhatIsDoneByDefault) {
+    expectHoldsIn({
+        {"KT", "The default is to print all lines.", "デフォルトでは", "ことである"},
+        {"KT", "The default is 10.", "デフォルトは10である。", "では"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
