@@ -818,6 +818,7 @@ TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
         {"KT", "Important: the file must exist.", "重要：", "である"},
         {"KT", "Optional: the name of the file.", "任意：", "である"},
+        {"KT", "Important:", "重要：", "重要な"},
         {"KT", "It is important.", "重要である。", "重要："},
     });
 }
