@@ -333,6 +333,12 @@ void present_passive(int n) {
                      !(w->equivFlags & PASSIVE_ONLY);
     if (present && xfr_is(xfr_at(n).parent, "3"))
         return;
+    // A condition that something is used or handled (if used with -i, if
+    // ignored) supposes the act done: 使われた場合, not a state.
+    if (beLeftOut && participle_supposed(n) && xfr_sense_has(w, {"SPENDING", "HANDLING"})) {
+        w->equivFlags |= EQUIV_PAST;
+        return;
+    }
     // What a thing is used for (is used to set the mode, for debugging) is
     // done each time it is: 設定するのに使われる.
     if (present && xfr_sense_has(w, {"SPENDING"}) && use_said(n))

@@ -687,6 +687,9 @@ TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
         // Denied, the participle's fixed form is denied, not the case.
         {"KT", "If not given, standard input is read.", "指定されていない場合、", "以外"},
         {"KT", "If not set, the value of HOME is used.", "設定されていない場合、", "以外"},
+        // A condition of use supposes the act done.
+        {"KT", "If used together with the -i option, only the block is printed.", "使われた場合、",
+         "ている"},
         {"K", "If he had given it, she would be happy.", "与えていたら", "場合"},
     });
 }
