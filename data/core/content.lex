@@ -711,7 +711,7 @@ cause
 (n,0)
 = nous:::CONDITION: {原因}
 (v,0000)
-=@it1::::S{引き起こす} [ON]{を}
+=@it1:::CAUSING:S{引き起こす} [ON]{を}
 =@it1::::I{起きる} [SN<WEATHER,DISASTER>]{により}[ON]{が}
 happen
 (v,0000)
@@ -930,7 +930,7 @@ carry
 = it1::::B{運ぶ} [ON]{を}
 possible
 (a)
-= adj::::V{可能な}
+= adj:::POSSIBILITY:V{可能な}
 produce
 (v,0000)
 = it1:::MAKING:X{生産する} [ON]{を}
@@ -1150,7 +1150,7 @@ exit
 discard
 (v,0000)
 = it1::::I{捨てる} [ON]{を}
-= it1:::TECHNICAL:X{破棄する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{破棄する} [ON]{を}
 create
 (v,0000)
 = it1:::MAKING:R{作る} [ON]{を}
@@ -1847,7 +1847,7 @@ remove
 = it1::::S{外す} [ON<ACCESSORY>]{を}
 = it1::::K{取り除く} [ON<CONTAINER,FURNITURE,CASH>]{を}
 = it1::::S{取り外す} [ON<MACHINE,OBJECT>]{を}
-= it1:::TECHNICAL:X{削除する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{削除する} [ON]{を}
 thought
 (n,0)
 = nous:::IDEA: {考え}
@@ -2349,7 +2349,7 @@ national
 = adj::::O{国民の}
 necessary
 (a)
-= adj::::V{必要な}
+= adj:::POSSIBILITY:V{必要な}
 operate
 (v,0000)
 = it1::::X{操作する} [ON]{を}
@@ -3361,7 +3361,7 @@ replace
 (v,0000)
 = it1::::I{取り替える} [ON]{を}
 = it1::::I{置き換える} [ON]{を}
-= it1:::TECHNICAL:I{置き換える} [ON]{を}
+= it1:::TECHNICAL,HANDLING:I{置き換える} [ON]{を}
 role
 (n,0)
 = nous:::ACTION: {役割}
@@ -4190,7 +4190,7 @@ happy
 = adj::::A{うれしい}
 impossible
 (a)
-= adj::::V{不可能な}
+= adj:::POSSIBILITY:V{不可能な}
 objective
 (n,0)
 = nous:::PURPOSE: {目的}
@@ -4372,7 +4372,7 @@ display
 (v,0000)
 = it1::::X{展示する} [ON<PICTURE,CLOTHING,FOOD,PLANT,ANIMAL>]{を}
 = it1::::X{表示する} [ON]{を}
-= it1:::TECHNICAL:X{表示する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{表示する} [ON]{を}
 = it1:::TECHNICAL:X{表示する} [ON<PICTURE>]{を}
 (n,0)
 =@nous:::COMPUTER: {表示装置}
@@ -4890,7 +4890,7 @@ hurt
 ignore
 (v,0000)
 = it1::::X{無視する} [ON]{を}
-= it1:::TECHNICAL:X{無視する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{無視する} [ON]{を}
 lean
 (v,0000)
 = ii1::::K{傾く}
@@ -9969,7 +9969,7 @@ primitive
 print
 (v,0000)
 = it1::::X{印刷する} [ON]{を}
-= it1:::TECHNICAL:X{表示する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{表示する} [ON]{を}
 = it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
 = it1::::X{印刷する} [ON]{を}([P(to,on)N<MACHINE>]{で})
 (n)
@@ -13193,7 +13193,7 @@ startup
 skip
 (v,9909,skipped,skipped,skipping)
 = it1::::S{飛ばす} [ON]{を}
-= it1:::TECHNICAL:X{スキップする} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{スキップする} [ON]{を}
 = ii1::::I{跳ねる}
 (n,0)
 =@nous:::ACTION: {跳躍}
@@ -13785,7 +13785,7 @@ missing
 omit
 (v,9909,omitted,omitted,omitting)
 = it1::::K{省く} [ON]{を}
-= it1:::TECHNICAL:X{省略する} [ON]{を}
+= it1:::TECHNICAL,HANDLING:X{省略する} [ON]{を}
 code
 (n,0)
 = nous:::LAW: {規約}

@@ -1565,6 +1565,9 @@ at last
 at once
 (adv)
 = av1:::: {すぐに}
+more than once
+(adv)
+= av1:::: {複数回}
 at all
 (adv)
 = av1:::: {全く}

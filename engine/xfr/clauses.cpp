@@ -465,12 +465,14 @@ bool thing_lets(int verb) {
            xfr_text_in(w, {"this", "that", "these", "those", "it", "which", "what"});
 }
 
+}  // namespace
+
 // A thing that lets or allows someone do something (this option allows the
 // user to specify a window) makes it possible: the one let is the act's
 // subject, the act is potential and ようにする ends it (このオプションは、ユーザーが
 // ウィンドウを指定できるようにする). A person who lets keeps 許す (彼は私に行く
 // ことを許した).
-bool enabled_act(int n, int verb, int object) {
+bool xfr_enabled_act(int n, int verb, int object) {
     TransferWord* letting = xfr_word_at(verb);
     TransferWord* act = xfr_word_at(n);
     if (!letting || !act || (object == XFR_NONE && xfr_is(n, "M")) ||
@@ -479,7 +481,8 @@ bool enabled_act(int n, int verb, int object) {
         return false;
     if (object != XFR_NONE)
         xfr_set_particle(object, "!が");
-    act->equivFlags |= EQUIV_POTENTIAL;
+    if (!(xfr_at(n).formFlags & NODE_PASSIVE))  // to be removed: 削除されるように
+        act->equivFlags |= EQUIV_POTENTIAL;
     xfr_set_particle(n, "ように");
     xfr_at(n).joinForm = 'T';
     letting->equivText = "";
@@ -487,15 +490,13 @@ bool enabled_act(int n, int verb, int object) {
     return true;
 }
 
-}  // namespace
-
 // So does a thing that allows doing something (using -I allows starting a
 // service): サービスを始められるようにする.
 void xfr_enabled_doings(int n) {
     xfr_post_order(n, [](int k) {
         int verb = xfr_at(k).parent;
         if (xfr_is(k, "O") && xfr_at(k).role == '5' && xfr_is(verb, "V") &&
-            xfr_sense_has(xfr_word_at(verb), {"LETTING"}) && enabled_act(k, verb, XFR_NONE))
+            xfr_sense_has(xfr_word_at(verb), {"LETTING"}) && xfr_enabled_act(k, verb, XFR_NONE))
             xfr_set_particle(k, "!ように");
     });
 }
@@ -561,7 +562,7 @@ bool xfr_infinitive_clause(int n, int p) {
                  ((toPerson || passive) && xfr_sense_has(w, {"URGING"})));
     if ((told || let) && object != XFR_NONE)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
-    if (helped_act(n, verb, object) || (let && enabled_act(n, verb, object)))
+    if (helped_act(n, verb, object) || (let && xfr_enabled_act(n, verb, object)))
         return true;
     xfr_set_particle(n, xfr_is(p, "5") || let            ? "ことを"
                         : told                           ? "ように"
@@ -649,6 +650,44 @@ bool xfr_likened_phrase(int n, int p) {
     return true;
 }
 
+namespace {
+
+// Whether the object of verb v is what the transitive infinitive m after it,
+// which has no object of its own, is to act on (specify the file to read,
+// choose the page to print: 読むファイル): not under a verb of letting, urging,
+// helping or using, nor one of two objects (ask him to read).
+bool object_of_infinitive(int v, int object, int m) {
+    const TransferWord* verb = xfr_word_at(v);
+    const TransferWord* act = xfr_word_at(m);
+    const TransferWord* noun = xfr_word_at(object);
+    if (!verb || !act || !noun || !xfr_is(v, "V") || !xfr_is(object, "O") ||
+        !xfr_pos_is(noun, "no") || act->posName[1] != 't' || verb->posName[2] == '2' ||
+        xfr_sense_has(verb, {"LETTING", "URGING", "ASSISTING", "SPENDING"}))
+        return false;
+    for (int c = xfr_at(m).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "XD"))
+            return false;
+    return true;
+}
+
+// The noun an infinitive after an object hangs on: the object, or the noun
+// of its of-phrase that the infinitive acts on (the names of the files to
+// be archived: アーカイブに格納されるファイルの名前).
+int acted_on(int object, int m) {
+    if (!object_of_infinitive(xfr_at(object).parent, object, m))
+        return object;
+    for (int c = xfr_at(object).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (!xfr_is(c, "P") || !xfr_head_is(xfr_word_at(c), "of"))
+            continue;
+        for (int k = xfr_at(c).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+            if (xfr_pos_is(xfr_word_at(k), "no"))
+                return k;
+    }
+    return object;
+}
+
+}  // namespace
+
 // A to-infinitive right after an object or a noun complement that names a
 // way, a chance, an ability, a right, a plan, an intention, a wish or
 // another noun whose infinitive says what it is (INFINITIVAL: time, an
@@ -666,11 +705,12 @@ void xfr_noun_infinitives(int n) {
             xfr_is(object, "OC") &&
             !(xfr_sense_has(xfr_word_at(n), {"SPENDING"}) &&
               xfr_word_is_kind(xfr_word_at(object), {cname_code("PERIOD")})) &&
-            xfr_sense_has(xfr_word_at(object), {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN",
-                                                "PURPOSE", "DESIRE", "INFINITIVAL"})) {
+            (xfr_sense_has(xfr_word_at(object), {"METHOD", "CHANCE", "ABILITY", "RIGHT", "PLAN",
+                                                 "PURPOSE", "DESIRE", "INFINITIVAL"}) ||
+             object_of_infinitive(n, object, xfr_at(c).firstChild))) {
             node_unlink(c);
             xfr_at(c).category = xfr_at(c).role = xfr_at(c).role2 = 'R';
-            node_insert(c, object, XFR_NONE);
+            node_insert(c, acted_on(object, xfr_at(c).firstChild), XFR_NONE);
         }
         c = next;
     }
@@ -773,7 +813,8 @@ bool xfr_belief_clause(int n, int p) {
 
 // "it" that stands for a to-infinitive or that-clause after the predicate
 // (it is difficult to learn Japanese): the clause is the subject, in its
-// attributive form with のは (日本語を学ぶのは難しい), or the modifier of a
+// attributive form with のは (日本語を学ぶのは難しい), with ことが before an
+// adjective of possibility (変更することが可能である), or the modifier of a
 // bare noun of what the infinitive is (帰る時間である), and it writes nothing.
 bool xfr_extraposed_clause(int n, int p) {
     int predicate = xfr_at(p).parent;
@@ -790,7 +831,8 @@ bool xfr_extraposed_clause(int n, int p) {
     // clause as its modifier (帰る時間である), not as the subject.
     bool modifier = xfr_is(p, "6") && node_child(predicate, 'A') == XFR_NONE &&
                     xfr_sense_has(xfr_word_at(predicate), {"INFINITIVAL"});
-    xfr_set_particle(n, modifier ? "" : "のは");
+    bool possible = xfr_is(p, "6") && xfr_sense_has(xfr_word_at(predicate), {"POSSIBILITY"});
+    xfr_set_particle(n, modifier ? "" : possible ? "ことが" : "のは");
     xfr_at(n).joinForm = 'T';
     return true;
 }

@@ -187,9 +187,34 @@ void additive_too(int n) {
         w->equivFlags |= EQUIV_FOCUS_ALSO;
 }
 
+// only before a verb with a condition or time after it (is only removed if
+// it is empty) stresses that condition: the one case it holds in, 場合に限り
+// (空の場合に限り削除される), not the verb's だけ.
+bool stressed_condition(int n) {
+    TransferWord* w = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    int verb = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
+    if (!xfr_head_is(w, "only") || !xfr_is(verb, "V"))
+        return false;
+    for (int scope : {verb, int(xfr_at(verb).parent)})
+        for (int c = xfr_valid(scope) ? xfr_at(scope).firstChild : XFR_NONE; xfr_valid(c);
+             c = xfr_at(c).nextSibling) {
+            TransferWord* when = xfr_is(c, "3") ? xfr_word_at(node_child(c, '&')) : nullptr;
+            if (!when || !(xfr_pos_is(when, "cif") || xfr_head_is(when, "when")) ||
+                when->sourceStart == 0xFFFF || when->sourceStart < w->sourceStart)
+                continue;
+            when->equivText = "場合に限り";
+            std::strncpy(when->posName, "csb", sizeof when->posName);
+            w->equivText = "";
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void xfr_focus_adverb(int n) {
+    if (stressed_condition(n))
+        return;
     stressed_complement(n);
     additive_too(n);
 }

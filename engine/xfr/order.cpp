@@ -1010,12 +1010,13 @@ void verbless_sentence_and_its_conjunct(int n) {
 }
 
 // An adjective alone before a colon (Important: Optional:) is a label, as a
-// noun is: its stem without the copula (重要：, 任意：).
+// noun is: its stem without the copula (重要：, 任意：), also where the colon
+// is a piece of its own.
 void adjective_label(int n) {
     TransferWord* w = xfr_word_at(n);
     int next = xfr_valid(n) ? xfr_at(n).nextSibling : XFR_NONE;
     const TransferWord* mark = xfr_word_at(next);
-    if (!xfr_is(n, "1") || !w || xfr_at(n).firstChild != XFR_NONE || !xfr_is(next, ",") || !mark ||
+    if (!xfr_is(n, "1") || !w || xfr_at(n).firstChild != XFR_NONE || !xfr_is(next, ",1") || !mark ||
         !mark->equivText || std::strcmp(mark->equivText, "：") != 0 ||
         (w->conjType != XFR_TYPE_NO_ADJECTIVE && w->conjType != XFR_TYPE_NA_ADJECTIVE))
         return;

@@ -178,6 +178,9 @@ bool xfr_adverbial_clause_end(int n, int p);
 bool xfr_enough_to(int n, int p);
 bool xfr_infinitive_clause(int n, int p);
 bool xfr_bare_infinitive(int n, int p);
+// A thing that lets or allows the object (or no one named) do act n, under
+// verb: the act made possible, ようにする. Whether it was.
+bool xfr_enabled_act(int n, int verb, int object);
 bool xfr_infinitive_of_noun(int n, int p);
 bool xfr_that_clause_of_be(int n, int p);
 bool xfr_likened_phrase(int n, int p);

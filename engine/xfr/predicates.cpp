@@ -246,6 +246,29 @@ void described_part(int n) {
     xfr_at(o).particle = int16_t(pool_add("!が"));  // over the slot text of を
 }
 
+// A thing that has no part or property (the option has no effect, the
+// command has no options) lacks it: the thing takes には and the lacked one
+// が before ない (このオプションには効果がない), not 持っていない, which says
+// what a person owns.
+void lacked_property(int n) {
+    TransferWord* have = xfr_word_at(n);
+    int s = node_child(n, 'S'), o = node_child(n, 'O');
+    const TransferWord* owner = xfr_word_at(s);
+    if (!xfr_is(n, "V") || !have || !xfr_pos_is(have, "hav") || !have->equivText ||
+        std::strcmp(have->equivText, "持") != 0 || !(flags_of(n) & EQUIV_NEGATION) || !owner ||
+        o == XFR_NONE || xfr_at(s).particle >= 0 || xfr_pos_is(owner, "nam") ||
+        (xfr_pos_is(owner, "pn") &&
+         !xfr_text_in(owner, {"this", "that", "it", "these", "those"})) ||
+        xfr_word_is_kind(owner,
+                         {cname_code("HUMAN"), cname_code("ORGANIZATION"), cname_code("ANIMAL")}))
+        return;
+    have->equivText = "あ";
+    have->conjType = uint8_t(rec_conj_type_of_letter('R'));
+    have->equivFlags &= ~EQUIV_PROGRESSIVE;
+    xfr_at(s).particle = int16_t(pool_add("には"));
+    xfr_at(o).particle = int16_t(pool_add("!が"));  // over the slot text of を
+}
+
 // A counted amount that something takes or costs is a quantity, written
 // without the が of かかる's object: 2時間かかる, 15ドルかかる (but 時間が
 // かかる, お金がかかる); so are colours, which count themselves (3色ある).
@@ -387,15 +410,30 @@ constexpr uint32_t POLITE_REQUEST = 0x10;  // word flag: てください with a 
 void causative(int n) {
     TransferWord* let = xfr_word_at(n);
     int clause = node_child(n, '6');
+    // cause + object + to-infinitive (causes the program to exit): the
+    // infinitive's verb is the act made.
+    bool caused = xfr_sense_has(let, {"CAUSING"}) && xfr_first_child_is(clause, "M") &&
+                  !(xfr_at(n).formFlags & NODE_PASSIVE);
+    if (caused)
+        clause = xfr_at(clause).firstChild;
     int verb = xfr_valid(clause) ? xfr_at(clause).word : XFR_NONE;
     TransferWord* made = verb >= 0 ? xfr_word(verb) : nullptr;
     int object = node_child(n, 'O');
-    if (!xfr_is(n, "V") || !xfr_head_is(let, "let") || !made || made->conjType == 0 ||
-        object == XFR_NONE)
+    if (!xfr_is(n, "V") || !(caused || xfr_head_is(let, "let")) || !made || made->conjType == 0 ||
+        made->conjType > XFR_TYPE_LAST_VERB || object == XFR_NONE)
         return;
     // let us (let's) + verb proposes: the verb's volitional form, 行こう.
     const TransferWord* us = xfr_word_at(object);
     bool proposal = us && us->textBase && strcasecmp(us->textBase, "us") == 0;
+    // A thing that lets someone act makes the act possible, as allow does
+    // (this option lets you choose the file: ファイルを選べるようにする); the
+    // reader it lets goes unsaid.
+    if (!caused && !proposal && !(xfr_at(n).formFlags & COMMAND) &&
+        xfr_enabled_act(clause, n, object)) {
+        if (xfr_text_is(us, "you"))
+            node_unlink(object);
+        return;
+    }
     made->equivFlags = rec_merge_flags(let->equivFlags, proposal ? EQUIV_VOLITIONAL : CAUSATIVE);
     std::memcpy(made->posName, let->posName, sizeof made->posName);
     xfr_at(n).word = int16_t(verb);
@@ -414,7 +452,30 @@ void causative(int n) {
         xfr_move(c, n, XFR_LAST);
         c = next;
     }
-    node_unlink(clause);
+    node_unlink(caused ? xfr_at(clause).parent : clause);
+}
+
+// "the default is to" + verb says what is done unless told otherwise: the
+// verb is the predicate and the default its setting (デフォルトでは、すべての行を
+// 表示する), not what the default is (表示することである).
+void default_action(int n) {
+    int s = node_child(n, 'S'), m = node_child(n, 'M');
+    TransferWord* be = xfr_word_at(n);
+    TransferWord* act = xfr_word_at(m);
+    if (!xfr_is(n, "V") || !(xfr_at(n).formFlags & XFR_COPULA) || !be || !act ||
+        !xfr_head_is(xfr_word_at(s), "default") || act->conjType == 0 ||
+        act->conjType > XFR_TYPE_LAST_VERB || node_child(m, 'S') != XFR_NONE)
+        return;
+    act->equivFlags = rec_merge_flags(be->equivFlags, act->equivFlags & ~EQUIV_SENTENCE_FINAL);
+    xfr_at(n).word = xfr_at(m).word;
+    xfr_at(n).formFlags &= ~XFR_COPULA;
+    for (int c = xfr_at(m).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        xfr_move(c, n, XFR_LAST);
+        c = next;
+    }
+    node_unlink(m);
+    xfr_set_particle(s, "!では");
 }
 
 // Giving to the speaker is くれる, to anyone else あげる (与える): 彼女は、私に
@@ -700,6 +761,7 @@ void xfr_existence(int n) {
         existence(k);
         possession(k);
         described_part(k);
+        lacked_property(k);
         amount_taken(k);
     });
 }
@@ -707,6 +769,7 @@ void xfr_desires(int n) {
     xfr_post_order(n, desire);
     xfr_post_order(n, ease);
     xfr_post_order(n, causative);
+    xfr_post_order(n, default_action);
     xfr_post_order(n, giving);
     xfr_post_order(n, number_called);
     xfr_post_order(n, place_adverbs);

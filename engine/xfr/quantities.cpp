@@ -161,7 +161,8 @@ bool bare_message(int n) {
 // subject, which denies the verb, is どの…も too (No student passed: どの学生
 // も合格しなかった, not 学生は合格しなかった); after other (ほかのどの…も). Before
 // a present passive, as messages write it, no says that nothing of the kind
-// is there: the noun takes が (No file found: ファイルが見つからない).
+// is there: the noun takes が (No file found: ファイルが見つからない). neither
+// before the subject is どちらの…も.
 void every_one(int n) {
     constexpr uint32_t DENIED = 0x40000, PASSIVE = 0x2000, PAST = 0x10000;
     int v = xfr_at(n).parent;
@@ -196,6 +197,10 @@ void every_one(int n) {
             xfr_head_is(d, "no") && denied && xfr_pos_is(noun, "nou") && noun->posName[3] != 'c';
         if (none && (xfr_at(v).formFlags & (PASSIVE | PAST)) == PASSIVE) {
             xfr_set_particle(n, "が");
+            return;
+        }
+        if (xfr_head_is(d, "neither")) {
+            xfr_set_particle(n, "も");  // neither file: どちらのファイルも
             return;
         }
         if (xfr_head_is(d, "other"))

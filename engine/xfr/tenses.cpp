@@ -294,6 +294,15 @@ bool participle_supposed(int n) {
     return c && std::strncmp(c->posName, "cif", 3) == 0;
 }
 
+// Whether verb n says what for: an infinitive or a for-phrase.
+bool use_said(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "6") || (xfr_is(c, "DP") && xfr_head_is(xfr_word_at(c), "for")) ||
+            (xfr_is(c, "O") && xfr_head_is(xfr_word_at(xfr_at(c).marker), "for")))
+            return true;
+    return false;
+}
+
 // A present passive (is, are, am) of a main or relative clause says what
 // holds, the state the act left (英語は多くの国で話されている, 電源コードが接続
 // されている, 山は雪で覆われている): ている. An auxiliary over it (will, must, can), an adverbial
@@ -323,6 +332,19 @@ void present_passive(int n) {
     bool beLeftOut = !present && (xfr_is(xfr_at(n).parent, "1") || participle_supposed(n)) &&
                      !(w->equivFlags & PASSIVE_ONLY);
     if (present && xfr_is(xfr_at(n).parent, "3"))
+        return;
+    // A condition that something is used or handled (if used with -i, if
+    // ignored) supposes the act done: 使われた場合, not a state.
+    if (beLeftOut && participle_supposed(n) && xfr_sense_has(w, {"SPENDING", "HANDLING"})) {
+        w->equivFlags |= EQUIV_PAST;
+        return;
+    }
+    // What a thing is used for (is used to set the mode, for debugging) is
+    // done each time it is: 設定するのに使われる.
+    if (present && xfr_sense_has(w, {"SPENDING"}) && use_said(n))
+        return;
+    // So is what a program does to its data (the option is ignored: 無視される).
+    if (present && xfr_sense_has(w, {"HANDLING"}))
         return;
     if (present || beLeftOut)
         w->equivFlags |= EQUIV_PROGRESSIVE;

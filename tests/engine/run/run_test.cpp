@@ -2536,8 +2536,8 @@ TEST_F(RunUnit, ModifiersInsideANounPhrase) {
 TEST_F(RunUnit, AnAdjectiveWithItsComplementIsNoModifier) {
     const Case parts[] = {
         {"It is possible to specify multiple device arguments on the command line.", 0,
-         "指定するのは可能である。"},
-        {"It is not possible to set the domain name with this command.", 0, "のは可能でない。"},
+         "指定することが可能である。"},
+        {"It is not possible to set the domain name with this command.", 0, "ことが可能でない。"},
         {"Do not use the algorithm for security related purposes.", 0, "安全関係のある目的に"},
         {"Display the information in a machine readable format.", 0, "マシン可読なフォーマットで"},
         {"He gave a possible answer.", 0, "可能な答え"},

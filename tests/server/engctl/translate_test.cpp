@@ -722,6 +722,9 @@ TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
         // Denied, the participle's fixed form is denied, not the case.
         {"KT", "If not given, standard input is read.", "指定されていない場合、", "以外"},
         {"KT", "If not set, the value of HOME is used.", "設定されていない場合、", "以外"},
+        // A condition of use supposes the act done.
+        {"KT", "If used together with the -i option, only the block is printed.", "使われた場合、",
+         "ている"},
         {"K", "If he had given it, she would be happy.", "与えていたら", "場合"},
     });
 }
@@ -736,14 +739,20 @@ TEST_F(EngTranslate, WhatAThingAllowsIsMadePossible) {
          "ために"},
         {"KT", "Allow the user to write the file.", "ユーザーがファイルを書けるように", "には"},
         {"K", "He allowed me to go.", "私に行くことを許した。", "ように"},
+        {"KT", "This allows files to be removed.", "ファイルが削除されるようにする。", "られる"},
         {"KT", "Using -I allows starting a service.", "サービスを始められるようにする。", "許"},
         {"K", "He allows smoking.", "喫煙を許す。", "ように"},
+        // So does a thing that lets someone act; the reader let goes unsaid.
+        {"KT", "This option lets you choose the file.", "ファイルを選べるようにする。", "あなた"},
+        {"K", "He let me use his car.", "私に車を使わせた。", "ように"},
     });
 }
 
-// per is あたり, the rate said before the count of times it rates.
+// per is あたり, the rate said before the count of times it rates; more
+// than once is 複数回, no comparison with once.
 TEST_F(EngTranslate, PerSaysWhatARateCountsByFirst) {
     expectHoldsIn({
+        {"KT", "This option can be given more than once.", "複数回", "一度より"},
         {"KT", "The signal is sent once per group.", "グループあたり一度送", "につき"},
         {"KT", "It uses 4 bytes per character.", "文字あたり4バイト", "につき"},
     });
@@ -757,11 +766,97 @@ TEST_F(EngTranslate, ByWithAGerundSaysTheMeans) {
     });
 }
 
+// An infinitive after an object with no object of its own acts on that
+// object (or on the noun of its of-phrase); after a verb of using it is a
+// purpose.
+TEST_F(EngTranslate, InfinitiveWithoutItsObjectActsOnTheVerbsObject) {
+    expectHoldsIn({
+        {"KT", "This option specifies the first page to scan.", "走査する最初のページを指定する",
+         "ために"},
+        {"KT", "Arguments supply the names of the files to be archived.",
+         "アーカイブに格納されるファイルの名前", "ために"},
+        {"KT", "Use this tool to scan.", "走査するには", "走査するこの"},
+    });
+}
+
+// A present passive of using with what it is for, or of handling data, says
+// what is done each time (使われる, 無視される); others say the state
+// (話されている).
+TEST_F(EngTranslate, WhatAThingIsUsedForIsDoneEachTime) {
+    expectHoldsIn({
+        {"KT", "This option is used to set the mode.", "設定するのに使われる。", "ている"},
+        {"KT", "The value is used for debugging.", "使われる。", "ている"},
+        {"K", "English is spoken in many countries.", "話されている。", "話される。"},
+        // So is what a program does to its data; a place keeps its state.
+        {"KT", "This option is ignored.", "無視される。", "ている"},
+        {"KT", "The data is stored on the server.", "されている。", "される。"},
+    });
+}
+
+// cause + object + to-infinitive makes the object act: the causative, with
+// に when the act has an object of its own.
+TEST_F(EngTranslate, CauseMakesItsObjectAct) {
+    expectHoldsIn({
+        {"KT", "This option causes the program to print more messages.",
+         "プログラムにより多くのメッセージを表示させる。", "ために"},
+        {"KT", "This causes the program to exit.", "プログラムを終了させる。", "引き起こ"},
+        {"K", "Let him go.", "彼を行かせなさい。", "ために"},
+    });
+}
+
+// A thing that has no part or property lacks it (にはがない); a person who
+// has none does not own it (持っていない).
+TEST_F(EngTranslate, AThingThatHasNoneLacksIt) {
+    expectHoldsIn({
+        {"KT", "This option has no effect.", "このオプションには効果がない。", "持"},
+        {"KT", "The file has no name.", "ファイルには名前がない。", "持"},
+        {"K", "He has no money.", "お金を持っていない。", "には"},
+    });
+}
+
+// neither before a subject is どちらの…も, the verb denied.
+TEST_F(EngTranslate, NeitherSubjectIsNoneOfTheTwo) {
+    expectHoldsIn({
+        {"KT", "Neither file exists.", "どちらのファイルも存在しない。", "は"},
+        {"K", "Neither answer is correct.", "どちらの答えも正しくない。", "は"},
+    });
+}
+
+// An infinitive after "it is" and an adjective of possibility or need is
+// what is possible (ことが); after other adjectives it is rated (のは).
+TEST_F(EngTranslate, WhatIsPossibleTakesKotoga) {
+    expectHoldsIn({
+        {"KT", "It is possible to change the mode.", "変更することが可能である。", "のは"},
+        {"KT", "It is necessary to restart the server.", "再起動することが必要である。", "のは"},
+        {"K", "It is difficult to learn Japanese.", "日本語を学ぶのは難しい。", "ことが"},
+    });
+}
+
+// only before a verb with a condition or time after it stresses that
+// condition (場合に限り), not the verb (だけ).
+TEST_F(EngTranslate, OnlyBeforeAVerbStressesItsCondition) {
+    expectHoldsIn({
+        {"KT", "The file is only removed if it is empty.", "空の場合に限り", "だけ"},
+        {"KT", "This option is only used when the file is large.", "大きい場合に限り", "だけ"},
+        {"K", "He only reads books.", "本だけを読む。", "場合"},
+    });
+}
+
+// "the default is to" + verb says what is done by default: the verb is the
+// predicate (デフォルトでは…する); a value stays what the default is.
+TEST_F(EngTranslate, TheDefaultIsToSaysWhatIsDoneByDefault) {
+    expectHoldsIn({
+        {"KT", "The default is to print all lines.", "デフォルトでは", "ことである"},
+        {"KT", "The default is 10.", "デフォルトは10である。", "では"},
+    });
+}
+
 // An adjective alone before a colon is a label, written as its stem.
 TEST_F(EngTranslate, AdjectiveBeforeAColonIsALabel) {
     expectHoldsIn({
         {"KT", "Important: the file must exist.", "重要：", "である"},
         {"KT", "Optional: the name of the file.", "任意：", "である"},
+        {"KT", "Important:", "重要：", "重要な"},
         {"KT", "It is important.", "重要である。", "重要："},
     });
 }
