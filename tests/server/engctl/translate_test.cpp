@@ -902,6 +902,9 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         {"Open one tab page for each file.", "タブページを1つ", "冊"},
         {"Capitalize the variable names.", "大文字にし", "Capitalize"},
         {"Print the kernel release.", "カーネルリリース", "解放"},
+        // A term takes the categories of the same word in the system
+        // dictionary, by which a verb chooses its sense (開く for a document).
+        {"Open the directory in a new window.", "ディレクトリを開", "一覧"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
