@@ -1643,6 +1643,7 @@ feed
 (v,9900,fed,fed)
 = it1::::I{食べ物を与える} [ON]{を}
 = it1::::W{養う} [ON]{を}
+= it1:::TECHNICAL:S{渡す} [ON]{を}
 quite
 (adv)
 = av1:::: {かなり}
@@ -1700,6 +1701,7 @@ already
 history
 (n,0)
 = nouc:::FIELD: {歴史}
+= nouc:::INFORMATION,TECHNICAL: {履歴}
 list
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {リスト}
@@ -7002,6 +7004,7 @@ management
 (n,0)
 = nouc:::ACTION: {経営}
 = nouc:::ACTION: {管理}
+= nouc:::ACTION,TECHNICAL: {管理}
 = nouc:::CROWD: {経営陣}
 narrow
 (a,00)
@@ -11953,6 +11956,9 @@ prompt
 (v,0000)
 =@it1::::S{促す} [ON]{を}
 =@ii1:::TECHNICAL:X{確認する}
+(n,0)
+=@nous:::SIGN: {催促}
+=@nous:::SIGN,TECHNICAL: {プロンプト}
 quarrel
 (n,0)
 = nous:::FIGHT: {けんか}
@@ -13922,3 +13928,10 @@ trigger
 = nous:::EVENT,TECHNICAL: {トリガー}
 (v,0000)
 =@it1::::S{引き起こす} [ON]{を}
+transport
+(n,0)
+= nous:::ACTION: {輸送}
+= nous:::METHOD,TECHNICAL: {トランスポート}
+(v,0000)
+=@it1::::X{輸送する} [ON]{を}
+=@it1:::TECHNICAL:X{転送する} [ON]{を}

@@ -1031,6 +1031,13 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Print the day of the week.", "曜日", "週の日"},
         {"The client retries the request.", "再試行", "レトリー"},
         {"The database trigger runs when a row is inserted.", "トリガー", "引き金"},
+        {"The input is fed to the filter.", "渡され", "食べ物"},
+        {"The farmer fed the cows every morning.", "食べ物", "渡"},
+        {"The shell keeps a history of the commands.", "履歴", "歴史"},
+        {"The program shows a prompt and waits for input.", "プロンプト", "即座"},
+        {"The tool handles the management of user accounts.", "管理", "経営"},
+        {"Arguments are passed verbatim to the program.", "そのまま", "言葉どおり"},
+        {"Run the tests with the test harness.", "テストハーネス", "馬具"},
     });
 }
 
