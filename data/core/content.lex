@@ -615,6 +615,7 @@ result
 child
 (n,9,children)
 = nous:::OFFSPRING: {子供}
+= nous:::THING,TECHNICAL: {子}
 serve
 (v,0000)
 = it1::::I{仕える} [ON]{に}
@@ -13355,6 +13356,7 @@ hash
 = nous:::INFORMATION,TECHNICAL: {ハッシュ}
 (v,0000)
 =@it1::::M{刻む} [ON]{を}
+=@it1:::TECHNICAL:X{ハッシュ化する} [ON]{を}
 signature
 (n,0)
 = nous:::LANGUAGE: {サイン}
@@ -13935,3 +13937,16 @@ transport
 (v,0000)
 =@it1::::X{輸送する} [ON]{を}
 =@it1:::TECHNICAL:X{転送する} [ON]{を}
+capability
+(n,0)
+= nous:::ABILITY: {能力}
+= nous:::ABILITY,TECHNICAL: {ケーパビリティ}
+scheme
+(n,0)
+= nous:::PLAN: {計画}
+= nous:::METHOD,TECHNICAL: {方式}
+hibernate
+(v,0000)
+= ii1::::X{冬眠する}
+= ii1:::TECHNICAL:X{ハイバネートする}
+= it1:::TECHNICAL:X{ハイバネートする} [ON]{を}

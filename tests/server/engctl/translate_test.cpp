@@ -1038,6 +1038,13 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"The tool handles the management of user accounts.", "管理", "経営"},
         {"Arguments are passed verbatim to the program.", "そのまま", "言葉どおり"},
         {"Run the tests with the test harness.", "テストハーネス", "馬具"},
+        {"Do not run the program as a non-root user.", "以外", "根"},
+        {"Print the capabilities of the file.", "ケーパビリティ", "能力"},
+        {"The parent process waits until the child exits.", "子が", "子供"},
+        {"The child waited for her mother at the school.", "子供", "子が"},
+        {"Select the encoding scheme.", "方式", "企画"},
+        {"Hibernate the system when the battery is low.", "ハイバネート", "冬眠"},
+        {"Frogs hibernate in the mud.", "冬眠", "ハイバネート"},
     });
 }
 
