@@ -2321,6 +2321,7 @@ stage
 (n,0)
 = nous:::BUILDING: {舞台}
 = nous:::PERIOD: {段階}
+= nous:::PERIOD,TECHNICAL: {段階}
 (v,0000)
 =@it1::::X{上演する} [ON]{を}
 supply
@@ -2953,6 +2954,7 @@ sample
 (n,0)
 = nous:::OBJECT: {見本}
 = nous:::OBJECT: {標本}
+= nous:::INFORMATION,TECHNICAL: {サンプル}
 (v,0000)
 =@it1::::X{試食する} [ON]{を}
 sort
@@ -6966,6 +6968,7 @@ frame
 (n,0)
 = nous:::OBJECT: {枠}
 = nous:::OBJECT: {骨組み}
+= nous:::INFORMATION,TECHNICAL: {フレーム}
 freedom
 (n,0)
 = nouc:::RIGHT: {自由}
@@ -8364,6 +8367,7 @@ chain
 (n,0)
 = nous:::OBJECT: {鎖}
 = nous:::COMPANY: {チェーン}
+= nous:::FIGURE,TECHNICAL: {チェーン}
 Christ
 (n)
 = nams:::HUMAN: {キリスト}
@@ -13950,3 +13954,11 @@ hibernate
 = ii1::::X{冬眠する}
 = ii1:::TECHNICAL:X{ハイバネートする}
 = it1:::TECHNICAL:X{ハイバネートする} [ON]{を}
+transmit
+(v,9909,transmitted,transmitted,transmitting)
+= it1::::I{伝える} [ON]{を}
+= it1:::TECHNICAL:X{送信する} [ON]{を}
+hybrid
+(n,0)
+= nous:::PLANT: {雑種}
+= nous:::THING,TECHNICAL: {ハイブリッド}

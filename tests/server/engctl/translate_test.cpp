@@ -1045,6 +1045,12 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Select the encoding scheme.", "方式", "企画"},
         {"Hibernate the system when the battery is low.", "ハイバネート", "冬眠"},
         {"Frogs hibernate in the mud.", "冬眠", "ハイバネート"},
+        {"The data is transmitted over the network.", "送信", "打"},
+        {"Each frame is sent separately over the network.", "フレーム", "枠"},
+        {"The frame of the painting is made of gold.", "枠", "フレーム"},
+        {"Print the chain of certificates in the file.", "チェーン", "鎖"},
+        {"The compiler runs in three stages.", "段階", "舞台"},
+        {"The profiler collects a sample every second.", "サンプル", "見本"},
     });
 }
 
