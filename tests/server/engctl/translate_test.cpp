@@ -1051,6 +1051,8 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Print the chain of certificates in the file.", "チェーン", "鎖"},
         {"The compiler runs in three stages.", "段階", "舞台"},
         {"The profiler collects a sample every second.", "サンプル", "見本"},
+        {"Unlink the temporary file.", "リンク解除", "Unlink"},
+        {"Print the altnames of each interface.", "代替名", "altnames"},
     });
 }
 
