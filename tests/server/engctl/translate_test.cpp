@@ -1053,6 +1053,7 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"The profiler collects a sample every second.", "サンプル", "見本"},
         {"Unlink the temporary file.", "リンク解除", "Unlink"},
         {"Print the altnames of each interface.", "代替名", "altnames"},
+        {"The tool is fast, albeit limited.", "が", "albeit"},
     });
 }
 
