@@ -905,6 +905,8 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         // A term takes the categories of the same word in the system
         // dictionary, by which a verb chooses its sense (開く for a document).
         {"Open the directory in a new window.", "ディレクトリを開", "一覧"},
+        // A term with a category of its own points back as the word does.
+        {"The software works on old computers.", "そのソフトウェア", "software"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
