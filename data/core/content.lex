@@ -5381,6 +5381,7 @@ rank
 relative
 (n,0)
 = nous:::RELATIVE: {親戚}
+= nous:::RELATION,TECHNICAL: {相対}
 (a)
 =@adj::::V{相対的な}
 relatively

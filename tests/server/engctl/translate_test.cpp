@@ -1056,6 +1056,8 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Unlink the temporary file.", "リンク解除", "Unlink"},
         {"Print the altnames of each interface.", "代替名", "altnames"},
         {"The tool is fast, albeit limited.", "が", "albeit"},
+        {"The offset is relative to the start of the file.", "相対", "親戚"},
+        {"Her relatives came to the wedding.", "親戚", "相対"},
     });
 }
 
