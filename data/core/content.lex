@@ -1391,6 +1391,7 @@ drop
 = ii1:::AMOUNT_CHANGE:R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
 =@nous:::LIQUID: {しずく}
+=@nous:::ACTION,TECHNICAL: {ドロップ}
 record
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {記録}
@@ -4373,6 +4374,7 @@ college
 completion
 (n)
 = nouc:::EVENT: {完成}
+= nouc:::EVENT,TECHNICAL: {完了}
 display
 (v,0000)
 = it1::::X{展示する} [ON<PICTURE,CLOTHING,FOOD,PLANT,ANIMAL>]{を}
@@ -5225,6 +5227,7 @@ bar
 = nous:::SHOP: {酒場}
 = nous:::SHOP: {バー}
 = nous:::OBJECT: {棒}
+= nous:::SIGN,TECHNICAL: {バー}
 belief
 (n,2)
 = nous:::BELIEF: {信念}
@@ -7978,6 +7981,7 @@ security
 (n,0)
 = nouc:::CONDITION: {安全}
 = nous:::ORGANIZATION: {警備}
+= nouc:::CONDITION,TECHNICAL: {セキュリティ}
 sequence
 (n,0)
 = nous:::THING: {連続}
@@ -9026,6 +9030,7 @@ capture
 = it1::::I{捕らえる} [ON]{を}
 (n,0)
 =@nous:::ACTION: {捕獲}
+=@nous:::ACTION,TECHNICAL: {キャプチャ}
 celebrate
 (v,0000)
 = it1::::W{祝う} [ON]{を}
@@ -9528,6 +9533,7 @@ instruction
 (n,0)
 = nous:::SPEECH,TOPICAL: {指示}
 = nouc:::STUDY: {教育}
+= nous:::SOFTWARE,TECHNICAL: {命令}
 journey
 (n,0)
 = nous:::TRAVEL: {旅}
@@ -11452,6 +11458,7 @@ tired
 traffic
 (n,0)
 = nouc:::VEHICLE: {交通}
+= nouc:::INFORMATION,TECHNICAL: {トラフィック}
 transition
 (n,0)
 = nous:::CHANGE: {移行}

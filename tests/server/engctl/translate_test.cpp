@@ -1058,6 +1058,10 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"The tool is fast, albeit limited.", "が", "albeit"},
         {"The offset is relative to the start of the file.", "相対", "親戚"},
         {"Her relatives came to the wedding.", "親戚", "相対"},
+        {"Monitor the traffic of the network interface.", "トラフィック", "交通"},
+        {"The traffic on the highway was heavy.", "交通", "トラフィック"},
+        {"The progress bar of the download is shown.", "バー", "酒場"},
+        {"The program exits after the completion of the transfer.", "完了", "完成"},
     });
 }
 
