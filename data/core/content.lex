@@ -7980,8 +7980,8 @@ rough
 security
 (n,0)
 = nouc:::CONDITION: {安全}
-= nous:::ORGANIZATION: {警備}
 = nouc:::CONDITION,TECHNICAL: {セキュリティ}
+= nous:::ORGANIZATION: {警備}
 sequence
 (n,0)
 = nous:::THING: {連続}
@@ -9028,6 +9028,7 @@ brigade
 capture
 (v,0000)
 = it1::::I{捕らえる} [ON]{を}
+= it1:::TECHNICAL:X{キャプチャする} [ON]{を}
 (n,0)
 =@nous:::ACTION: {捕獲}
 =@nous:::ACTION,TECHNICAL: {キャプチャ}

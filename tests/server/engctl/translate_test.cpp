@@ -1062,6 +1062,9 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"The traffic on the highway was heavy.", "交通", "トラフィック"},
         {"The progress bar of the download is shown.", "バー", "酒場"},
         {"The program exits after the completion of the transfer.", "完了", "完成"},
+        {"Improve the security of the daemon.", "セキュリティ", "安全"},
+        {"Capture the packets of the network interface.", "キャプチャ", "捕らえ"},
+        {"The soldiers captured the bridge.", "捕らえ", "キャプチャ"},
     });
 }
 
