@@ -615,6 +615,7 @@ result
 child
 (n,9,children)
 = nous:::OFFSPRING: {子供}
+= nous:::THING,TECHNICAL: {子}
 serve
 (v,0000)
 = it1::::I{仕える} [ON]{に}
@@ -1390,6 +1391,7 @@ drop
 = ii1:::AMOUNT_CHANGE:R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
 =@nous:::LIQUID: {しずく}
+=@nous:::ACTION,TECHNICAL: {ドロップ}
 record
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {記録}
@@ -1643,6 +1645,7 @@ feed
 (v,9900,fed,fed)
 = it1::::I{食べ物を与える} [ON]{を}
 = it1::::W{養う} [ON]{を}
+= it1:::TECHNICAL:S{渡す} [ON]{を}
 quite
 (adv)
 = av1:::: {かなり}
@@ -1700,6 +1703,7 @@ already
 history
 (n,0)
 = nouc:::FIELD: {歴史}
+= nouc:::INFORMATION,TECHNICAL: {履歴}
 list
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {リスト}
@@ -2318,6 +2322,7 @@ stage
 (n,0)
 = nous:::BUILDING: {舞台}
 = nous:::PERIOD: {段階}
+= nous:::PERIOD,TECHNICAL: {段階}
 (v,0000)
 =@it1::::X{上演する} [ON]{を}
 supply
@@ -2950,6 +2955,7 @@ sample
 (n,0)
 = nous:::OBJECT: {見本}
 = nous:::OBJECT: {標本}
+= nous:::INFORMATION,TECHNICAL: {サンプル}
 (v,0000)
 =@it1::::X{試食する} [ON]{を}
 sort
@@ -4368,6 +4374,7 @@ college
 completion
 (n)
 = nouc:::EVENT: {完成}
+= nouc:::EVENT,TECHNICAL: {完了}
 display
 (v,0000)
 = it1::::X{展示する} [ON<PICTURE,CLOTHING,FOOD,PLANT,ANIMAL>]{を}
@@ -5220,6 +5227,7 @@ bar
 = nous:::SHOP: {酒場}
 = nous:::SHOP: {バー}
 = nous:::OBJECT: {棒}
+= nous:::SIGN,TECHNICAL: {バー}
 belief
 (n,2)
 = nous:::BELIEF: {信念}
@@ -5376,6 +5384,7 @@ rank
 relative
 (n,0)
 = nous:::RELATIVE: {親戚}
+= nous:::RELATION,TECHNICAL: {相対}
 (a)
 =@adj::::V{相対的な}
 relatively
@@ -6963,6 +6972,7 @@ frame
 (n,0)
 = nous:::OBJECT: {枠}
 = nous:::OBJECT: {骨組み}
+= nous:::INFORMATION,TECHNICAL: {フレーム}
 freedom
 (n,0)
 = nouc:::RIGHT: {自由}
@@ -7002,6 +7012,7 @@ management
 (n,0)
 = nouc:::ACTION: {経営}
 = nouc:::ACTION: {管理}
+= nouc:::ACTION,TECHNICAL: {管理}
 = nouc:::CROWD: {経営陣}
 narrow
 (a,00)
@@ -7969,6 +7980,7 @@ rough
 security
 (n,0)
 = nouc:::CONDITION: {安全}
+= nouc:::CONDITION,TECHNICAL: {セキュリティ}
 = nous:::ORGANIZATION: {警備}
 sequence
 (n,0)
@@ -8360,6 +8372,7 @@ chain
 (n,0)
 = nous:::OBJECT: {鎖}
 = nous:::COMPANY: {チェーン}
+= nous:::FIGURE,TECHNICAL: {チェーン}
 Christ
 (n)
 = nams:::HUMAN: {キリスト}
@@ -9015,8 +9028,10 @@ brigade
 capture
 (v,0000)
 = it1::::I{捕らえる} [ON]{を}
+= it1:::TECHNICAL:X{キャプチャする} [ON]{を}
 (n,0)
 =@nous:::ACTION: {捕獲}
+=@nous:::ACTION,TECHNICAL: {キャプチャ}
 celebrate
 (v,0000)
 = it1::::W{祝う} [ON]{を}
@@ -9519,6 +9534,7 @@ instruction
 (n,0)
 = nous:::SPEECH,TOPICAL: {指示}
 = nouc:::STUDY: {教育}
+= nous:::SOFTWARE,TECHNICAL: {命令}
 journey
 (n,0)
 = nous:::TRAVEL: {旅}
@@ -11443,6 +11459,7 @@ tired
 traffic
 (n,0)
 = nouc:::VEHICLE: {交通}
+= nouc:::INFORMATION,TECHNICAL: {トラフィック}
 transition
 (n,0)
 = nous:::CHANGE: {移行}
@@ -11953,6 +11970,9 @@ prompt
 (v,0000)
 =@it1::::S{促す} [ON]{を}
 =@ii1:::TECHNICAL:X{確認する}
+(n,0)
+=@nous:::SIGN: {催促}
+=@nous:::SIGN,TECHNICAL: {プロンプト}
 quarrel
 (n,0)
 = nous:::FIGHT: {けんか}
@@ -13349,6 +13369,7 @@ hash
 = nous:::INFORMATION,TECHNICAL: {ハッシュ}
 (v,0000)
 =@it1::::M{刻む} [ON]{を}
+=@it1:::TECHNICAL:X{ハッシュ化する} [ON]{を}
 signature
 (n,0)
 = nous:::LANGUAGE: {サイン}
@@ -13922,3 +13943,31 @@ trigger
 = nous:::EVENT,TECHNICAL: {トリガー}
 (v,0000)
 =@it1::::S{引き起こす} [ON]{を}
+transport
+(n,0)
+= nous:::ACTION: {輸送}
+= nous:::METHOD,TECHNICAL: {トランスポート}
+(v,0000)
+=@it1::::X{輸送する} [ON]{を}
+=@it1:::TECHNICAL:X{転送する} [ON]{を}
+capability
+(n,0)
+= nous:::ABILITY: {能力}
+= nous:::ABILITY,TECHNICAL: {ケーパビリティ}
+scheme
+(n,0)
+= nous:::PLAN: {計画}
+= nous:::METHOD,TECHNICAL: {方式}
+hibernate
+(v,0000)
+= ii1::::X{冬眠する}
+= ii1:::TECHNICAL:X{ハイバネートする}
+= it1:::TECHNICAL:X{ハイバネートする} [ON]{を}
+transmit
+(v,9909,transmitted,transmitted,transmitting)
+= it1::::I{伝える} [ON]{を}
+= it1:::TECHNICAL:X{送信する} [ON]{を}
+hybrid
+(n,0)
+= nous:::PLANT: {雑種}
+= nous:::THING,TECHNICAL: {ハイブリッド}

@@ -769,6 +769,9 @@ although
 though
 (conj)
 = csb:::TERMINAL: {が}
+albeit
+(conj)
+= csb:::TERMINAL: {が}
 while
 (conj)
 = csb:::RELATIVE_TIME: {間に}

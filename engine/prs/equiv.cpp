@@ -12,6 +12,7 @@
 #include "dict/records/record.h"
 #include "dict/records/recstore.h"
 #include "engine/prs/cues.h"
+#include "engine/prs/search_internal.h"
 #include "engine/sem/sem.h"
 #include "engine/stages/services.h"
 #include "platform/bytes.h"
@@ -121,6 +122,39 @@ struct Entries {
         return reinterpret_cast<const char*>(reading->record + reading->headOffset);
     }
 };
+
+// A noun of a user dictionary (the technical-term dictionary) names no
+// category of the semantic tree, which the system dictionary's reading of the
+// same word does (file: DOCUMENT). The best match of count slot codes against
+// the senses of that reading, among the readings beside index that span the
+// same text; 0 when there is none. A verb then chooses its sense for the term
+// as for the word (open a directory: 開く, not 開ける).
+int systemCategoryMatch(const ReadingEntry* readings, int index, int count, const int16_t* codes,
+                        const char* slotText) {
+    const TokenRecord* t = readings[index].token;
+    const int readingCount = std::min(prs_search().tokenCount, READING_MAX);
+    int best = 0;
+    for (int k = std::max(0, index - 8); k < std::min(readingCount, index + 9); ++k) {
+        const TokenRecord* o = readings[k].token;
+        if (k == index || !o || (o->kind & DIC_KIND_USER) || o->start != t->start ||
+            o->length != t->length || ((o->code >> 13) & 7) != 4)
+            continue;
+        uint8_t* rec = nullptr;
+        ReadingEntry r{o, nullptr, 0, 0, 0, 0};
+        if (dic_get_record(o->kind, o->id, &rec) != 0 || prs_attach_record(&r, rec) != 0)
+            continue;
+        Entries e{&r, o->field, r.equivCount};
+        for (int i = 0; i < std::min(e.count, 32); ++i) {
+            SenseRecord sense = e.entry(i);
+            int16_t features[256];
+            for (int f = 0; f < sense.featureCount; ++f)
+                features[f] = e.value(sense.firstFeature + f);
+            best = std::min(best, sem_slot_match(count, codes, slotText, sense.featureCount,
+                                                 features, e.text(), 1));
+        }
+    }
+    return best;
+}
 
 class Chooser {
 public:
@@ -495,6 +529,7 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
                 technicalCount || ((fw->candidates >> i & 1) && technicalSense(e, e.entry(i)));
     const int unit = cname_code("UNIT");
     int best = 0;
+    bool categorised = false;
     for (int i = 0; i < std::min(e.count, 32); ++i) {
         if (!(fw->candidates >> i & 1))
             continue;
@@ -504,8 +539,10 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
         if (technicalCount && !technicalSense(e, sense) && !hasFeature(e, i, unit))
             continue;
         int16_t features[256];
-        for (int k = 0; k < sense.featureCount; ++k)
+        for (int k = 0; k < sense.featureCount; ++k) {
             features[k] = e.value(sense.firstFeature + k);
+            categorised = categorised || features[k] >= 0x1000;
+        }
         int score =
             sem_slot_match(count, codes, own_.text(), sense.featureCount, features, e.text(), 1);
         if (score < 0) {
@@ -516,6 +553,13 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
         // technical sense, which its own choice preferred (10 lines: 10行).
         if (preferTechnical_ && technicalSense(e, sense))
             *accepted |= 1u << i;
+    }
+    if (!categorised && (e.reading->token->kind & DIC_KIND_USER)) {
+        int borrowed = systemCategoryMatch(p_.readings, fw->reading, count, codes, own_.text());
+        if (borrowed < 0) {
+            best = std::min(best, borrowed);
+            *accepted |= fw->candidates;
+        }
     }
     return best;
 }

@@ -1075,6 +1075,11 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         {"Open one tab page for each file.", "タブページを1つ", "冊"},
         {"Capitalize the variable names.", "大文字にし", "Capitalize"},
         {"Print the kernel release.", "カーネルリリース", "解放"},
+        // A term takes the categories of the same word in the system
+        // dictionary, by which a verb chooses its sense (開く for a document).
+        {"Open the directory in a new window.", "ディレクトリを開", "一覧"},
+        // A term with a category of its own points back as the word does.
+        {"The software works on old computers.", "そのソフトウェア", "software"},
     };
     ASSERT_EQ(eng_use_terms(), 0);
     for (const auto& r : rows) {
@@ -1201,6 +1206,38 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
         {"Print the day of the week.", "曜日", "週の日"},
         {"The client retries the request.", "再試行", "レトリー"},
         {"The database trigger runs when a row is inserted.", "トリガー", "引き金"},
+        {"The input is fed to the filter.", "渡され", "食べ物"},
+        {"The farmer fed the cows every morning.", "食べ物", "渡"},
+        {"The shell keeps a history of the commands.", "履歴", "歴史"},
+        {"The program shows a prompt and waits for input.", "プロンプト", "即座"},
+        {"The tool handles the management of user accounts.", "管理", "経営"},
+        {"Arguments are passed verbatim to the program.", "そのまま", "言葉どおり"},
+        {"Run the tests with the test harness.", "テストハーネス", "馬具"},
+        {"Do not run the program as a non-root user.", "以外", "根"},
+        {"Print the capabilities of the file.", "ケーパビリティ", "能力"},
+        {"The parent process waits until the child exits.", "子が", "子供"},
+        {"The child waited for her mother at the school.", "子供", "子が"},
+        {"Select the encoding scheme.", "方式", "企画"},
+        {"Hibernate the system when the battery is low.", "ハイバネート", "冬眠"},
+        {"Frogs hibernate in the mud.", "冬眠", "ハイバネート"},
+        {"The data is transmitted over the network.", "送信", "打"},
+        {"Each frame is sent separately over the network.", "フレーム", "枠"},
+        {"The frame of the painting is made of gold.", "枠", "フレーム"},
+        {"Print the chain of certificates in the file.", "チェーン", "鎖"},
+        {"The compiler runs in three stages.", "段階", "舞台"},
+        {"The profiler collects a sample every second.", "サンプル", "見本"},
+        {"Unlink the temporary file.", "リンク解除", "Unlink"},
+        {"Print the altnames of each interface.", "代替名", "altnames"},
+        {"The tool is fast, albeit limited.", "が", "albeit"},
+        {"The offset is relative to the start of the file.", "相対", "親戚"},
+        {"Her relatives came to the wedding.", "親戚", "相対"},
+        {"Monitor the traffic of the network interface.", "トラフィック", "交通"},
+        {"The traffic on the highway was heavy.", "交通", "トラフィック"},
+        {"The progress bar of the download is shown.", "バー", "酒場"},
+        {"The program exits after the completion of the transfer.", "完了", "完成"},
+        {"Improve the security of the daemon.", "セキュリティ", "安全"},
+        {"Capture the packets of the network interface.", "キャプチャ", "捕らえ"},
+        {"The soldiers captured the bridge.", "捕らえ", "キャプチャ"},
     });
 }
 
