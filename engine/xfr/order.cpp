@@ -1011,10 +1011,22 @@ void verbless_sentence_and_its_conjunct(int n) {
 
 // An adjective alone before a colon (Important: Optional:) is a label, as a
 // noun is: its stem without the copula (重要：, 任意：), also where the colon
-// is a piece of its own.
+// is a piece of its own or, when the adjective is all the sentence holds,
+// the adjective's only child.
 void adjective_label(int n) {
     TransferWord* w = xfr_word_at(n);
     int next = xfr_valid(n) ? xfr_at(n).nextSibling : XFR_NONE;
+    if (xfr_valid(n) && next == XFR_NONE && xfr_at(n).firstChild != XFR_NONE &&
+        xfr_at(xfr_at(n).firstChild).nextSibling == XFR_NONE && xfr_at(n).parent != XFR_NONE &&
+        xfr_at(xfr_at(n).parent).firstChild == n && xfr_at(xfr_at(n).parent).parent == XFR_NONE) {
+        const int only = xfr_at(n).firstChild;
+        const TransferWord* mark = xfr_word_at(only);
+        if (xfr_is(only, "Y") && mark && mark->equivText &&
+            std::strcmp(mark->equivText, "：") == 0 && w &&
+            (w->conjType == XFR_TYPE_NO_ADJECTIVE || w->conjType == XFR_TYPE_NA_ADJECTIVE))
+            w->conjType = 0;
+        return;
+    }
     const TransferWord* mark = xfr_word_at(next);
     if (!xfr_is(n, "1") || !w || xfr_at(n).firstChild != XFR_NONE || !xfr_is(next, ",1") || !mark ||
         !mark->equivText || std::strcmp(mark->equivText, "：") != 0 ||
