@@ -232,6 +232,15 @@ function(suite_bench name)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
 endfunction()
 
+# suite_stage_copy(file dir what): copies a data file of this folder into the
+# staged folder dir as it is, again whenever it changes.
+function(suite_stage_copy file dir what)
+  add_custom_command(OUTPUT ${dir}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${dir}/${file}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${file}
+    COMMENT "Staging ${what}")
+endfunction()
+
 # suite_add_subdirs(): adds every immediate sub-folder that has a CMakeLists.txt,
 # so that the parts of a module build independently of each other.
 macro(suite_add_subdirs)
