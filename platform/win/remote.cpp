@@ -251,19 +251,28 @@ void queue_send(ConnId conn, uint32_t id, const Message& m) {
 }
 
 // The endpoint's open connections, for a thread that reads them itself.
-std::mutex g_conns_mu;
-std::vector<ConnId> g_conns;
+// Never destroyed: the hub's thread changes them until the process exits.
+struct OpenConns {
+    std::mutex mu;
+    std::vector<ConnId> conns;
+};
+OpenConns& open_conns() {
+    static OpenConns* c = new OpenConns;
+    return *c;
+}
 std::atomic<uint64_t> g_connsGeneration{1};
 
 void conn_opened(ConnId conn) {
-    std::lock_guard lock(g_conns_mu);
-    g_conns.push_back(conn);
+    OpenConns& c = open_conns();
+    std::lock_guard lock(c.mu);
+    c.conns.push_back(conn);
     ++g_connsGeneration;
 }
 
 void conn_closed(ConnId conn) {
-    std::lock_guard lock(g_conns_mu);
-    std::erase(g_conns, conn);
+    OpenConns& c = open_conns();
+    std::lock_guard lock(c.mu);
+    std::erase(c.conns, conn);
     ++g_connsGeneration;
 }
 
@@ -313,8 +322,9 @@ uint64_t RemoteConnectionsGeneration() {
 }
 
 void RemoteConnections(std::vector<ConnId>* out) {
-    std::lock_guard lock(g_conns_mu);
-    *out = g_conns;
+    OpenConns& c = open_conns();
+    std::lock_guard lock(c.mu);
+    *out = c.conns;
 }
 
 void RemoteTake(ConnId conn, const FrameView& frame) {

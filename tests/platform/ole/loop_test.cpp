@@ -282,29 +282,40 @@ TEST_F(LoopTest, AnswersOfCallsReadTogetherGoOutTogetherInTheirOrder) {
     StartLoop();
     Channel peer(ConnectRaw());
     ASSERT_EQ(fd_write_all(peer.fd(), call_frame(1, kAppend, 1)), 0);
-    EXPECT_EQ(answer(peer), std::make_pair(1u, 1L));  // the loop reads the connection now
-    // The first answers wait for the last call's, however long it runs.
-    ASSERT_EQ(fd_write_all(peer.fd(), call_frame(2, kAppend, 2) + call_frame(3, kNap, 100) +
-                                          call_frame(4, kAppend, 4)),
-              0);
+    EXPECT_EQ(answer(peer), std::make_pair(1u, 1L));
+    // The first answers wait for the last call's, however long it runs. The
+    // loop takes the connection from the hub once it waits again; until then
+    // the hub may hand the calls on one by one, so a few rounds are allowed.
     using Answers = std::vector<std::pair<uint32_t, long>>;
-    EXPECT_EQ(ids_and_results(one_read(peer.fd())), (Answers{{2, 2}, {3, 0}, {4, 3}}));
+    Answers together;
+    for (uint32_t round = 0, id = 100; round < 5 && together.size() != 3; ++round, id += 3) {
+        ASSERT_EQ(fd_write_all(peer.fd(), call_frame(id, kNap, 0) + call_frame(id + 1, kNap, 100) +
+                                              call_frame(id + 2, kNap, 0)),
+                  0);
+        together = ids_and_results(one_read(peer.fd()));
+        for (size_t got = together.size(); got < 3; ++got)
+            ASSERT_NE(answer(peer).first, 0u);
+        if (together.size() == 3) {
+            EXPECT_EQ(together, (Answers{{id, 0}, {id + 1, 0}, {id + 2, 0}}));
+        }
+    }
+    EXPECT_EQ(together.size(), 3u);
     // An answer too large to hold goes at once, after those held before it.
     ASSERT_EQ(fd_write_all(peer.fd(), call_frame(5, kAppend, 5) + touch_frame(6, 100000) +
                                           call_frame(7, kAppend, 7)),
               0);
-    EXPECT_EQ(answer(peer), std::make_pair(5u, 4L));
+    EXPECT_EQ(answer(peer), std::make_pair(5u, 2L));
     EXPECT_EQ(answer(peer), std::make_pair(6u, 50000L));
-    EXPECT_EQ(answer(peer), std::make_pair(7u, 5L));
+    EXPECT_EQ(answer(peer), std::make_pair(7u, 3L));
     // A frame that ends the connection comes after the answers held before it.
     ASSERT_EQ(fd_write_all(peer.fd(), call_frame(8, kAppend, 8) + call_frame(9, 99, 9) +
                                           frame_encode(Frame{FRAME_POST, 10, "x"})),
               0);
-    EXPECT_EQ(answer(peer), std::make_pair(8u, 6L));
+    EXPECT_EQ(answer(peer), std::make_pair(8u, 4L));
     EXPECT_EQ(answer(peer).first, 9u);
     Frame none;
     EXPECT_EQ(peer.Receive(&none, 5000), ST_SOCK_CONNECT);
-    EXPECT_EQ(server_.Seen(), (std::vector<long>{1, 2, 4, 5, 7, 8}));
+    EXPECT_EQ(server_.Seen(), (std::vector<long>{1, 5, 7, 8}));
 }
 
 // A thread with a window that records the values of the messages it gets
@@ -317,6 +328,7 @@ struct WindowThread {
     std::mutex mu;
     std::vector<uint64_t> values;
     std::atomic<bool> inCall{false};
+    std::atomic<HRESULT> callError{S_OK};      // how the last call failed
     std::atomic<bool> valueDuringCall{false};  // a value came while `other` was in its call
     WindowThread* other = nullptr;
     std::atomic<HWND> window{nullptr};
@@ -345,8 +357,12 @@ LRESULT window_thread_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_TEST_CALL) {
         static const BYTE params[] = VTS_I4;
         self->inCall = true;
-        self->client->InvokeHelper(kNap, DISPATCH_METHOD, VT_I4, nullptr, params,
-                                   static_cast<long>(wParam));
+        try {
+            self->client->InvokeHelper(kNap, DISPATCH_METHOD, VT_I4, nullptr, params,
+                                       static_cast<long>(wParam));
+        } catch (const COleDispatchException& e) {
+            self->callError = e.m_scError;
+        }
         self->inCall = false;
         return 0;
     }
@@ -433,6 +449,67 @@ TEST_F(LoopTest, MessagesFromOutsideReachEveryThreadWhileAWindowReaderWaitsOrCal
     ASSERT_EQ(fd_write_all(fd, message_frame(FRAME_POST, plain.window, WM_TEST_VALUE, 7)), 0);
     EXPECT_TRUE(eventually([&] { return plain.Values().size() == 3; }));
     stop_window_thread(&plain);
+}
+
+TEST_F(LoopTest, ACallOfAWindowReaderFailsAsAnyWhenItsServerBreaksOffOrIsLate) {
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(300);
+    struct Case {
+        bool halfAnswer;  // half an answer and gone, or no answer in time
+        HRESULT expected;
+    } cases[] = {{true, RPC_E_DISCONNECTED}, {false, RPC_E_TIMEOUT}};
+    std::string rot;
+    ASSERT_EQ(ole_rot_dir(&rot), 0);
+    for (const Case& c : cases) {
+        CLSID fake = clsid_;
+        fake.Data4[7] = c.halfAnswer ? 0x10 : 0x11;
+        int listening = -1;
+        ASSERT_EQ(endpoint_listen(rot + "/" + StringFromCLSID(fake), &listening), 0);
+        // Answers the client's ping, then breaks off or keeps silent on its call.
+        std::thread server([&] {
+            int fd = -1;
+            if (endpoint_accept(listening, &fd) != 0)
+                return;
+            Channel peer(fd);
+            Frame call;
+            if (peer.Receive(&call, 5000) != 1)
+                return;
+            fd_write_all(fd, frame_encode(Frame{FRAME_REPLY, call.id, wire_encode_reply({})}));
+            if (peer.Receive(&call, 5000) != 1)
+                return;
+            const std::string answer =
+                frame_encode(Frame{FRAME_REPLY, call.id, wire_encode_reply({})});
+            if (c.halfAnswer)
+                fd_write_all(fd, answer.substr(0, answer.size() / 2));
+            else
+                usleep(800000);
+        });
+        WindowThread reader;
+        start_window_thread(&reader, [&] {
+            LPDISPATCH d = nullptr;
+            EXPECT_EQ(GetActiveObject(fake, nullptr, &d), S_OK);
+            return d;
+        });
+        ASSERT_TRUE(eventually([&] { return reader.window.load() != nullptr; }));
+        const uint32_t slot =
+            (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(reader.window.load())) >> 20) &
+            0xFFF;
+        int fd = -1;
+        ASSERT_EQ(endpoint_connect(dir_.file("desk") + "/win/" + std::to_string(slot), &fd), 0);
+        Channel outside(fd);
+        // A post from outside, after which the reader reads the connection.
+        ASSERT_EQ(fd_write_all(fd, message_frame(FRAME_POST, reader.window, WM_TEST_VALUE, 1)), 0);
+        ASSERT_TRUE(eventually([&] { return reader.Values().size() == 1; }));
+        usleep(50000);
+        ASSERT_TRUE(PostMessage(reader.window, WM_TEST_CALL, 10, 0));
+        ASSERT_TRUE(eventually([&] { return reader.callError != S_OK; }));
+        EXPECT_EQ(reader.callError, c.expected);
+        // It still takes what comes from outside.
+        ASSERT_EQ(fd_write_all(fd, message_frame(FRAME_POST, reader.window, WM_TEST_VALUE, 2)), 0);
+        EXPECT_TRUE(eventually([&] { return reader.Values().size() == 2; }));
+        stop_window_thread(&reader);
+        server.join();
+        close(listening);
+    }
 }
 
 TEST_F(LoopTest, ClientsThatLeaveMidCallOrSendGarbageEndOnlyThemselves) {
