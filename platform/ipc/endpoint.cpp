@@ -139,6 +139,12 @@ FrameGather::FrameGather(uint8_t kind, uint32_t id, const std::vector<std::strin
     left_ = before.size() + sizeof header_ + size;
 }
 
+FrameGather::FrameGather(std::string_view frames) : header_{} {
+    if (!frames.empty())
+        iov_.push_back(iovec{const_cast<char*>(frames.data()), frames.size()});
+    left_ = frames.size();
+}
+
 ssize_t FrameGather::Send(int fd, int flags) {
     msghdr msg{};
     msg.msg_iov = iov_.data() + first_;
@@ -223,6 +229,14 @@ int Channel::Receive(Frame* out, int timeoutMs) {
 }
 
 int Channel::Receive(FrameView* out, int timeoutMs) {
+    return Read(out, timeoutMs, false);
+}
+
+int Channel::ReceiveReadable(FrameView* out) {
+    return Read(out, 0, true);
+}
+
+int Channel::Read(FrameView* out, int timeoutMs, bool flowing) {
     // The wait is a poll for input, not a blocking recv: a recv asleep on a
     // Unix socket is also woken each time the peer takes what we sent (the
     // socket's "write space" wake-up), which on every call would cost two
@@ -230,7 +244,6 @@ int Channel::Receive(FrameView* out, int timeoutMs) {
     // wake-up out. What arrives goes straight into the decoder's buffer;
     // while bytes keep coming the rest of a frame is taken without a poll
     // between the reads.
-    bool flowing = false;
     for (;;) {
         const int got = decoder_.Next(out);
         if (got != 0)

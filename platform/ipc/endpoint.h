@@ -49,6 +49,8 @@ class FrameGather {
 public:
     FrameGather(uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces,
                 std::string_view before = {});
+    // Whole frames already encoded, alone.
+    explicit FrameGather(std::string_view frames);
     FrameGather(const FrameGather&) = delete;
     FrameGather& operator=(const FrameGather&) = delete;
 
@@ -93,9 +95,14 @@ public:
     int Receive(Frame* out, int timeoutMs);
     // The same, the frame read in place: valid until the next Receive.
     int Receive(FrameView* out, int timeoutMs);
+    // Whether a whole frame (or a malformed one) was received already.
+    bool Ready() const { return decoder_.Ready(); }
+    // Receive(out, 0) once a poll of the caller's found input: reads first.
+    int ReceiveReadable(FrameView* out);
     int fd() const { return fd_; }
 
 private:
+    int Read(FrameView* out, int timeoutMs, bool flowing);
     int fd_;
     FrameDecoder decoder_;
 };

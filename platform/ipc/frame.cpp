@@ -96,6 +96,15 @@ void FrameDecoder::Feed(const void* data, size_t size) {
     Commit(size);
 }
 
+bool FrameDecoder::Ready() const {
+    if (broken_)
+        return true;
+    if (Pending() < 4)
+        return false;
+    const uint32_t size = le_get32(buffer_.get() + start_);
+    return size < 5 || size > kFrameMaxSize || Pending() >= 4 + size;
+}
+
 int FrameDecoder::Next(FrameView* out) {
     Reclaim();
     if (broken_)

@@ -69,6 +69,8 @@ public:
     int Next(FrameView* out);
     // Bytes received but not yet taken.
     size_t Pending() const { return end_ - start_; }
+    // Whether Next would give a frame, or fail, without more bytes.
+    bool Ready() const;
     // How much to receive next: the rest of the frame under way, or a few
     // KB when its size has not arrived (or is small).
     size_t Wanted() const;

@@ -145,7 +145,18 @@ int Hub::Send(ConnId conn, const Frame& frame) {
     return Send(conn, frame.kind, frame.id, {frame.body});
 }
 
-int Hub::Send(ConnId conn, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces) {
+int Hub::Send(ConnId conn, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces,
+              std::string_view before) {
+    FrameGather frame(kind, id, pieces, before);
+    return SendGathered(conn, frame);
+}
+
+int Hub::SendEncoded(ConnId conn, std::string_view frames) {
+    FrameGather frame(frames);
+    return SendGathered(conn, frame);
+}
+
+int Hub::SendGathered(ConnId conn, FrameGather& frame) {
     std::shared_ptr<Conn> c;
     {
         std::lock_guard lock(state_->mu);
@@ -160,7 +171,6 @@ int Hub::Send(ConnId conn, uint8_t kind, uint32_t id, const std::vector<std::str
         std::lock_guard writing(c->writing);
         if (c->fd < 0)
             return ST_SOCK_CONNECT;
-        FrameGather frame(kind, id, pieces);
         if (c->unsent.empty()) {
             const ssize_t n = frame.Send(c->fd, MSG_DONTWAIT);
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
@@ -199,7 +209,7 @@ int Hub::Claim(ConnId conn, int* fd) {
         return ST_SOCK_CONNECT;
     {
         std::lock_guard reading(c->reading);
-        if (c->fd < 0)
+        if (c->fd < 0 || c->claimed)  // another thread reads it
             return ST_SOCK_CONNECT;
         c->claimed = true;
         *fd = c->fd;
@@ -210,7 +220,7 @@ int Hub::Claim(ConnId conn, int* fd) {
     return ST_OK;
 }
 
-bool Hub::ReadClaimed(ConnId conn, const std::function<void(const FrameView&)>& take) {
+bool Hub::ReadClaimed(ConnId conn, const std::function<void(const FrameView&, bool)>& take) {
     std::shared_ptr<Conn> c = state_->Find(conn);
     if (c == nullptr)
         return false;
@@ -221,7 +231,7 @@ bool Hub::ReadClaimed(ConnId conn, const std::function<void(const FrameView&)>& 
         FrameView v;
         const int got = d.Next(&v);
         if (got > 0)
-            take(v);
+            take(v, d.Ready());
         return got;
     });
     if (!ok)

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ipc/endpoint.h"
 #include "platform/ipc/frame.h"
 
 using ConnId = uint64_t;
@@ -47,25 +48,32 @@ public:
     // gone. Its body may be given in pieces (WireWriter::Pieces), written
     // as they lie.
     int Send(ConnId conn, const Frame& frame);
-    int Send(ConnId conn, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces);
+    // `before`: whole frames that go out ahead of it in the same write.
+    int Send(ConnId conn, uint8_t kind, uint32_t id, const std::vector<std::string_view>& pieces,
+             std::string_view before = {});
+    // Writes whole frames already encoded, as Send does.
+    int SendEncoded(ConnId conn, std::string_view frames);
     // Ends a connection; its `closed` handler runs on the hub's thread.
     void Close(ConnId conn);
 
     // Takes over the reading of a connection; its socket goes to *fd, to
-    // wait on. ST_OK, or ST_SOCK_CONNECT when it is gone.
+    // wait on. ST_OK, or ST_SOCK_CONNECT when it is gone or another thread
+    // has claimed it.
     int Claim(ConnId conn, int* fd);
     // Reads what the socket of a claimed connection has, without waiting,
     // and gives each whole frame to `take` in place (valid while it runs),
-    // on the calling thread. False when the connection ended or sent a
+    // on the calling thread, with whether the next frame is there already
+    // (it follows at once). False when the connection ended or sent a
     // malformed frame: its socket is shut down then, and it must be
     // released. Never called by two threads at once for one connection.
-    bool ReadClaimed(ConnId conn, const std::function<void(const FrameView&)>& take);
+    bool ReadClaimed(ConnId conn, const std::function<void(const FrameView&, bool)>& take);
     // Gives a claimed connection back to the hub, with the bytes of any
     // frame read in part.
     void Release(ConnId conn);
 
 private:
     Hub();
+    int SendGathered(ConnId conn, FrameGather& frame);
     struct State;
     State* state_;
 };

@@ -1,5 +1,6 @@
 #include "platform/ole/driver.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 
 #include "platform/clock.h"
 #include "platform/copy.h"
+#include "platform/ole/loop_reader.h"
 #include "platform/ole/server.h"
 #include "platform/reg/registry.h"
 #include "platform/status.h"
@@ -113,7 +115,8 @@ bool ole_start_program(const std::string& path, const char* argument) {
 
 HRESULT ole_connect(REFCLSID clsid, IDispatch** out) {
     *out = nullptr;
-    StartWindowEndpoint();  // so that the server can post to the client's windows
+    StartWindowEndpoint();                  // so that the server can post to the client's windows
+    LoopReader::ReadWindowsOnThisThread();  // and the posts come without a hop
     std::string dir;
     int fd = -1;
     if (ole_rot_dir(&dir) != ST_OK ||
@@ -151,9 +154,10 @@ void IDispatch::Exchange(WireReplyView* reply) {
     }
     const DWORD start = GetTickCount();
     const DWORD limit = AfxOleGetMessageFilter()->GetMessagePendingDelay();
+    static thread_local std::vector<pollfd> fds;
     for (;;) {
         FrameView f;
-        const int got = channel_.Receive(&f, kSliceMs);
+        const int got = Receive(&f, &fds);
         if (got < 0) {
             dead_ = true;
             throw transport_error(RPC_E_DISCONNECTED);
@@ -173,6 +177,20 @@ void IDispatch::Exchange(WireReplyView* reply) {
         if (GetTickCount() - start >= limit)
             throw transport_error(RPC_E_TIMEOUT);
     }
+}
+
+int IDispatch::Receive(FrameView* f, std::vector<pollfd>* fds) {
+    // The window connections the thread reads itself are read meanwhile,
+    // as the hub would: what other processes post or send to the process's
+    // windows is not held up by the call.
+    fds->assign(1, pollfd{channel_.fd(), POLLIN, 0});
+    LoopReader::WindowFds(fds);
+    if (fds->size() == 1 || channel_.Ready())
+        return channel_.Receive(f, kSliceMs);
+    if (poll(fds->data(), fds->size(), kSliceMs) <= 0)
+        return 0;
+    LoopReader::ServeWindows(*fds, 1);
+    return (*fds)[0].revents != 0 ? channel_.ReceiveReadable(f) : 0;
 }
 
 void IDispatch::Call(DISPID dispid, WORD flags, VARTYPE vtRet, const std::vector<WireValue>& args,

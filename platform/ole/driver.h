@@ -11,12 +11,14 @@
 //
 // InvokeHelper calls a method by dispid and waits for its answer. While it
 // waits, the calling thread paints its windows (WM_PAINT) and runs nothing
-// else. A server that is gone or goes away gives COleDispatchException
-// RPC_E_DISCONNECTED at once; one that has not answered within the message
-// filter's pending delay gives RPC_E_TIMEOUT (its late answer is dropped).
-// The layer's clock (GetTickCount) measures the delay, so a test's manual
-// clock decides it.
+// else; what other processes post or send to the process's windows, when
+// the thread reads those connections itself, it hands on meanwhile. A server that is gone or goes
+// away gives COleDispatchException RPC_E_DISCONNECTED at once; one that has not answered within the
+// message filter's pending delay gives RPC_E_TIMEOUT (its late answer is dropped). The layer's
+// clock (GetTickCount) measures the delay, so a test's manual clock decides it.
 #pragma once
+
+#include <poll.h>
 
 #include <atomic>
 #include <functional>
@@ -60,6 +62,9 @@ private:
     // Sends the calls ahead and the call in send_ and waits for its answer,
     // read into *reply. Lock held.
     void Exchange(WireReplyView* reply);
+    // The next frame of the connection as Channel::Receive gives it, waiting
+    // a slice at most; the thread's window connections are read meanwhile.
+    int Receive(FrameView* f, std::vector<pollfd>* fds);
     // Keeps the outcome of a call sent ahead when `f` answers one.
     bool TakeAhead(const FrameView& f);
     std::atomic<ULONG> refs_{1};

@@ -8,10 +8,15 @@
 #include <memory>
 
 #include "platform/status.h"
+#include "platform/win/remote.h"
 
 namespace {
 
-thread_local std::unique_ptr<LoopReader> t_reader;
+// The thread's reader, and its owner. Thread locals end in the reverse order
+// of their making: the owner is made after the thread's queue, which thus
+// outlives the reader; the plain pointer needs no ending.
+thread_local LoopReader* t_reader = nullptr;
+thread_local bool t_started = false;
 
 bool has(const std::vector<ConnId>& conns, ConnId conn) {
     return std::find(conns.begin(), conns.end(), conn) != conns.end();
@@ -20,13 +25,46 @@ bool has(const std::vector<ConnId>& conns, ConnId conn) {
 }  // namespace
 
 void LoopReader::StartOnThisThread() {
-    if (t_reader != nullptr)
+    if (t_started)
         return;
+    t_started = true;
+    SetQueueWaiter(nullptr);  // makes the thread's queue first
+    static thread_local std::unique_ptr<LoopReader> owner;
     auto reader = std::make_unique<LoopReader>();
     if (reader->wake_ < 0)
         return;  // the hub serves the thread's calls through its queue instead
-    t_reader = std::move(reader);
-    SetQueueWaiter(t_reader.get());
+    owner = std::move(reader);
+    t_reader = owner.get();
+    SetQueueWaiter(t_reader);
+}
+
+void LoopReader::ReadWindowsOnThisThread() {
+    StartOnThisThread();
+    if (t_reader != nullptr && !t_reader->windows_) {
+        t_reader->windows_ = true;
+        t_reader->seen_ = 0;
+    }
+}
+
+void LoopReader::WindowFds(std::vector<pollfd>* fds) {
+    if (t_reader == nullptr)
+        return;
+    for (const Claimed& c : t_reader->claimed_)
+        if (c.registration == 0)
+            fds->push_back(pollfd{c.fd, POLLIN, 0});
+}
+
+void LoopReader::ServeWindows(const std::vector<pollfd>& fds, size_t first) {
+    if (t_reader == nullptr)
+        return;
+    static thread_local std::vector<ConnId> ready;
+    ready.clear();
+    size_t at = first;
+    for (const Claimed& c : t_reader->claimed_)
+        if (c.registration == 0 && at < fds.size() && fds[at++].revents != 0)
+            ready.push_back(c.conn);
+    for (ConnId conn : ready)
+        t_reader->ReadOne(conn);
 }
 
 LoopReader::LoopReader() : wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
@@ -35,6 +73,7 @@ LoopReader::~LoopReader() {
     if (wake_ < 0)
         return;
     SetQueueWaiter(nullptr);
+    t_reader = nullptr;
     Leave();  // the thread ends: the hub reads its connections again
     close(wake_);
 }
@@ -62,9 +101,16 @@ void LoopReader::Leave() {
 }
 
 void LoopReader::ClaimNew() {
-    seen_ = loop_generation();  // before the list: a change after it is seen next time
+    seen_ = loop_generation();  // before the lists: a change after them is seen next time
+    seenWindows_ = RemoteConnectionsGeneration();
     static thread_local std::vector<LoopConn> conns;
     loop_connections(&conns);
+    if (windows_) {
+        static thread_local std::vector<ConnId> windows;
+        RemoteConnections(&windows);
+        for (ConnId conn : windows)
+            conns.push_back(LoopConn{conn, 0});
+    }
     std::erase_if(ended_, [&](ConnId conn) {
         return std::none_of(conns.begin(), conns.end(),
                             [conn](const LoopConn& c) { return c.conn == conn; });
@@ -82,7 +128,8 @@ bool LoopReader::Wait(int timeoutMs, bool own) {
     own = own && !loop_serving();
     if (!own)
         Leave();
-    else if (seen_ != loop_generation())
+    else if (seen_ != loop_generation() ||
+             (windows_ && seenWindows_ != RemoteConnectionsGeneration()))
         ClaimNew();
     // Not its own wait: only a connection whose call is running may still
     // be claimed, and it is not read until that call returns.
@@ -105,29 +152,43 @@ bool LoopReader::Wait(int timeoutMs, bool own) {
     return !ready_.empty();
 }
 
+void LoopReader::ReadOne(ConnId conn) {
+    auto it = std::find_if(claimed_.begin(), claimed_.end(),
+                           [conn](const Claimed& c) { return c.conn == conn; });
+    if (it == claimed_.end())
+        return;  // given back meanwhile
+    const DWORD registration = it->registration;
+    // A window connection may be read in a call's wait inside the answer of
+    // an object's call: that read's state is put back after it.
+    const ConnId outer = reading_;
+    const bool outerLeave = leaveAfter_;
+    reading_ = conn;
+    leaveAfter_ = false;
+    const bool ok = Hub::Get().ReadClaimed(conn, [&](const FrameView& frame, bool followed) {
+        if (registration == 0)
+            RemoteTake(conn, frame);
+        else
+            loop_take(registration, conn, frame, followed);
+    });
+    if (registration != 0)
+        loop_read_done();
+    reading_ = outer;
+    if (!ok)
+        ended_.push_back(conn);
+    if (!ok || leaveAfter_) {
+        it = std::find_if(claimed_.begin(), claimed_.end(),
+                          [conn](const Claimed& c) { return c.conn == conn; });
+        if (it != claimed_.end())
+            Release(static_cast<size_t>(it - claimed_.begin()));
+    }
+    leaveAfter_ = outerLeave;
+}
+
 void LoopReader::Serve() {
     // A call may wait for messages in a loop of its own, which takes no
     // sockets but clears ready_: the list being served is kept apart.
     serving_.swap(ready_);
-    for (ConnId conn : serving_) {
-        auto it = std::find_if(claimed_.begin(), claimed_.end(),
-                               [conn](const Claimed& c) { return c.conn == conn; });
-        if (it == claimed_.end())
-            continue;  // given back meanwhile
-        const DWORD registration = it->registration;
-        reading_ = conn;
-        const bool ok = Hub::Get().ReadClaimed(
-            conn, [&](const FrameView& frame) { loop_take(registration, conn, frame); });
-        reading_ = 0;
-        if (!ok)
-            ended_.push_back(conn);
-        if (!ok || leaveAfter_) {
-            it = std::find_if(claimed_.begin(), claimed_.end(),
-                              [conn](const Claimed& c) { return c.conn == conn; });
-            if (it != claimed_.end())
-                Release(static_cast<size_t>(it - claimed_.begin()));
-        }
-        leaveAfter_ = false;
-    }
+    for (ConnId conn : serving_)
+        ReadOne(conn);
     serving_.clear();
 }

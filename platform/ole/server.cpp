@@ -139,11 +139,34 @@ void keep_strings(WireCall& call, WireReply& reply) {
     }
 }
 
+// A small answer whose client's next call was read with its call waits for
+// that call's answer and goes out with it in one write, so that a client
+// that sent calls ahead is woken once for all their answers. Whatever else
+// happens first (that call waits its turn, the connection is closed, the
+// loop's read ends) sends it on its own.
+constexpr size_t kHeldAnswerMax = 64 * 1024;
+struct HeldAnswers {
+    ConnId conn = 0;
+    std::string frames;
+};
+thread_local HeldAnswers t_held;
+
+void send_held() {
+    if (t_held.frames.empty())
+        return;
+    Hub::Get().SendEncoded(t_held.conn, t_held.frames);
+    t_held.frames.clear();
+}
+
 // Never entered again on a thread while it runs (serve and the hub's reading
-// thread take one call at a time), so its call is the thread's own.
-void answer(Registration& r, ConnId conn, const FrameView& frame) {
+// thread take one call at a time), so its call is the thread's own. `hold`:
+// the client's next call follows at once.
+void answer(Registration& r, ConnId conn, const FrameView& frame, bool hold = false) {
     static thread_local WireCall call;
+    if (t_held.conn != conn)
+        send_held();
     if (frame.kind != FRAME_CALL || !wire_decode_call(frame.body, &call)) {
+        send_held();
         Hub::Get().Close(conn);  // a malformed or foreign frame ends that client only
         return;
     }
@@ -159,7 +182,14 @@ void answer(Registration& r, ConnId conn, const FrameView& frame) {
     std::vector<std::string_view> pieces;
     wire_write_reply(reply, &body);
     body.Pieces(&pieces);
-    Hub::Get().Send(conn, FRAME_REPLY, frame.id, pieces);
+    FrameGather encoded(FRAME_REPLY, frame.id, pieces);
+    if (hold && t_held.frames.size() + encoded.Left() <= kHeldAnswerMax) {
+        t_held.conn = conn;
+        encoded.AppendLeft(&t_held.frames);
+    } else {
+        Hub::Get().Send(conn, FRAME_REPLY, frame.id, pieces, t_held.frames);
+        t_held.frames.clear();
+    }
     keep_strings(call, reply);
 }
 
@@ -269,6 +299,7 @@ void serve(DWORD id) {
     for (int served = 0;; ++served) {
         Registration* r;
         Event e;
+        bool followed = false;  // the same client's next call waits right behind it
         {
             std::lock_guard lock(g_mu);
             auto it = g_registrations.find(id);
@@ -288,14 +319,18 @@ void serve(DWORD id) {
             auto w = r->waiting.find(e.conn);
             if (!e.closed && w != r->waiting.end() && --w->second == 0)
                 r->waiting.erase(w);
+            followed = served + 1 < kBatch && !r->events.empty() &&
+                       r->events.front().conn == e.conn && !r->events.front().closed;
         }
         if (e.closed) {
+            send_held();
             client_gone(id, *r, e.conn);
             continue;
         }
-        answer(*r, e.conn, FrameView{e.frame.kind, e.frame.id, e.frame.body});
+        answer(*r, e.conn, FrameView{e.frame.kind, e.frame.id, e.frame.body}, followed);
         keep_spare(id, std::move(e.frame.body));
     }
+    send_held();
     t_serving = false;
 }
 
@@ -319,15 +354,17 @@ bool loop_serving() {
     return t_serving;
 }
 
-void loop_take(DWORD id, ConnId conn, const FrameView& frame) {
+void loop_take(DWORD id, ConnId conn, const FrameView& frame, bool followed) {
     Registration* r;
     HWND ring = nullptr;
     bool queued = false;
     {
         std::lock_guard lock(g_mu);
         auto it = g_registrations.find(id);
-        if (it == g_registrations.end())
+        if (it == g_registrations.end()) {
+            send_held();
             return;  // revoked: its calls are not answered
+        }
         r = &it->second;
         queued = !r->events.empty() || t_serving;
         if (queued) {
@@ -342,13 +379,19 @@ void loop_take(DWORD id, ConnId conn, const FrameView& frame) {
             ring = enqueue(*r, conn, false, std::move(f));
         }
     }
+    if (queued)
+        send_held();
     if (ring != nullptr)
         PostMessage(ring, WM_OLE_PENDING, 0, 0);
     if (queued)
         return;
     t_serving = true;
-    answer(*r, conn, frame);
+    answer(*r, conn, frame, followed);
     t_serving = false;
+}
+
+void loop_read_done() {
+    send_held();
 }
 
 namespace {

@@ -152,7 +152,7 @@ struct Message {
     LPARAM lParam;
 };
 
-bool read_message(const std::string& body, Message* m) {
+bool read_message(std::string_view body, Message* m) {
     WireReader r(body);
     m->hwnd = reinterpret_cast<HWND>(static_cast<uintptr_t>(r.U32()));
     m->msg = r.U32();
@@ -250,7 +250,33 @@ void queue_send(ConnId conn, uint32_t id, const Message& m) {
     reply_send(conn, id, 0);
 }
 
-void serve_frame(ConnId conn, Frame&& f) {
+// The endpoint's open connections, for a thread that reads them itself.
+// Never destroyed: the hub's thread changes them until the process exits.
+struct OpenConns {
+    std::mutex mu;
+    std::vector<ConnId> conns;
+};
+OpenConns& open_conns() {
+    static OpenConns* c = new OpenConns;
+    return *c;
+}
+std::atomic<uint64_t> g_connsGeneration{1};
+
+void conn_opened(ConnId conn) {
+    OpenConns& c = open_conns();
+    std::lock_guard lock(c.mu);
+    c.conns.push_back(conn);
+    ++g_connsGeneration;
+}
+
+void conn_closed(ConnId conn) {
+    OpenConns& c = open_conns();
+    std::lock_guard lock(c.mu);
+    std::erase(c.conns, conn);
+    ++g_connsGeneration;
+}
+
+void serve_frame(ConnId conn, const FrameView& f) {
     Message m;
     if ((f.kind != FRAME_POST && f.kind != FRAME_SEND) || !read_message(f.body, &m)) {
         Hub::Get().Close(conn);
@@ -286,7 +312,23 @@ int StartWindowEndpoint() {
     const int st = in_win_dir(std::to_string(slot), endpoint_listen, &fd);
     if (st != ST_OK)
         return st;
-    return Hub::Get().Listen(fd, HubHandlers{serve_frame, nullptr, nullptr}, &g_listener);
+    HubHandlers handlers{nullptr, conn_opened, conn_closed};
+    handlers.view = serve_frame;
+    return Hub::Get().Listen(fd, std::move(handlers), &g_listener);
+}
+
+uint64_t RemoteConnectionsGeneration() {
+    return g_connsGeneration;
+}
+
+void RemoteConnections(std::vector<ConnId>* out) {
+    OpenConns& c = open_conns();
+    std::lock_guard lock(c.mu);
+    *out = c.conns;
+}
+
+void RemoteTake(ConnId conn, const FrameView& frame) {
+    serve_frame(conn, frame);
 }
 
 void SetRemoteBusyCheck(bool (*busy)()) {

@@ -23,14 +23,28 @@
 // desktop ("<desktop>/messages", one name a line).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/ipc/hub.h"
 #include "platform/win/types.h"
 
 // Opens this process's windows to the other processes of the desktop.
 // Idempotent; the automation layer calls it for its clients and servers.
 // ST_OK, or the status of the desktop or the endpoint.
 int StartWindowEndpoint();
+// The window endpoint's connections (one a process that posts or sends to
+// us), which a thread waiting for its messages may read itself instead of
+// the hub (platform/ole's loop reader). The number changes whenever one
+// opens or ends.
+uint64_t RemoteConnectionsGeneration();
+void RemoteConnections(std::vector<ConnId>* out);
+// Takes a frame read from one of them as the hub does: a posted message is
+// queued for its window's thread, a sent one handed to the workers. Never
+// waits.
+void RemoteTake(ConnId conn, const FrameView& frame);
+
 // Sets the check that WM_CLOSE and WM_QUIT from another process make
 // before they are let in: while it returns true they are dropped.
 void SetRemoteBusyCheck(bool (*busy)());

@@ -2,6 +2,7 @@
 // its clients' connections itself while it waits, and gives them back to
 // the hub when it waits through something else or ends.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "platform/win/display_pump.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
+#include "platform/win/remote.h"
 #include "platform/win/window.h"
 #include "support/temp_dir.h"
 
@@ -249,6 +251,265 @@ TEST_F(LoopTest, CallsSentTogetherAreAnsweredInTheirOrder) {
     ASSERT_EQ(fd_write_all(peer.fd(), batch), 0);
     for (uint32_t id = 2; id <= 9; ++id)
         EXPECT_EQ(answer(peer), std::make_pair(id, static_cast<long>(id))) << id;
+}
+
+// The frames one receive finds once answers have come, in order.
+std::vector<Frame> one_read(int fd) {
+    std::vector<Frame> frames;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 5000) != 1)
+        return frames;
+    std::string bytes(1 << 16, '\0');
+    const ssize_t n = recv(fd, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    FrameDecoder decoder;
+    decoder.Feed(bytes.data(), n > 0 ? static_cast<size_t>(n) : 0);
+    Frame f;
+    while (decoder.Next(&f) == 1)
+        frames.push_back(f);
+    return frames;
+}
+
+std::vector<std::pair<uint32_t, long>> ids_and_results(const std::vector<Frame>& frames) {
+    std::vector<std::pair<uint32_t, long>> out;
+    for (const Frame& f : frames) {
+        WireReply reply;
+        out.emplace_back(f.id, wire_decode_reply(f.body, &reply) ? reply.result.number : -99);
+    }
+    return out;
+}
+
+TEST_F(LoopTest, AnswersOfCallsReadTogetherGoOutTogetherInTheirOrder) {
+    StartLoop();
+    Channel peer(ConnectRaw());
+    ASSERT_EQ(fd_write_all(peer.fd(), call_frame(1, kAppend, 1)), 0);
+    EXPECT_EQ(answer(peer), std::make_pair(1u, 1L));
+    // The first answers wait for the last call's, however long it runs. The
+    // loop takes the connection from the hub once it waits again; until then
+    // the hub may hand the calls on one by one, so a few rounds are allowed.
+    using Answers = std::vector<std::pair<uint32_t, long>>;
+    Answers together;
+    for (uint32_t round = 0, id = 100; round < 5 && together.size() != 3; ++round, id += 3) {
+        ASSERT_EQ(fd_write_all(peer.fd(), call_frame(id, kNap, 0) + call_frame(id + 1, kNap, 100) +
+                                              call_frame(id + 2, kNap, 0)),
+                  0);
+        together = ids_and_results(one_read(peer.fd()));
+        for (size_t got = together.size(); got < 3; ++got)
+            ASSERT_NE(answer(peer).first, 0u);
+        if (together.size() == 3) {
+            EXPECT_EQ(together, (Answers{{id, 0}, {id + 1, 0}, {id + 2, 0}}));
+        }
+    }
+    EXPECT_EQ(together.size(), 3u);
+    // An answer too large to hold goes at once, after those held before it.
+    ASSERT_EQ(fd_write_all(peer.fd(), call_frame(5, kAppend, 5) + touch_frame(6, 100000) +
+                                          call_frame(7, kAppend, 7)),
+              0);
+    EXPECT_EQ(answer(peer), std::make_pair(5u, 2L));
+    EXPECT_EQ(answer(peer), std::make_pair(6u, 50000L));
+    EXPECT_EQ(answer(peer), std::make_pair(7u, 3L));
+    // A frame that ends the connection comes after the answers held before it.
+    ASSERT_EQ(fd_write_all(peer.fd(), call_frame(8, kAppend, 8) + call_frame(9, 99, 9) +
+                                          frame_encode(Frame{FRAME_POST, 10, "x"})),
+              0);
+    EXPECT_EQ(answer(peer), std::make_pair(8u, 4L));
+    EXPECT_EQ(answer(peer).first, 9u);
+    Frame none;
+    EXPECT_EQ(peer.Receive(&none, 5000), ST_SOCK_CONNECT);
+    EXPECT_EQ(server_.Seen(), (std::vector<long>{1, 5, 7, 8}));
+}
+
+// A thread with a window that records the values of the messages it gets
+// from outside (WM_TEST_VALUE). A client thread makes an automation client
+// first, so that it reads the window connections itself while it waits in
+// its loop; WM_TEST_CALL makes it call kNap for that many milliseconds.
+constexpr UINT WM_TEST_VALUE = WM_USER + 50, WM_TEST_CALL = WM_USER + 51;
+
+struct WindowThread {
+    std::mutex mu;
+    std::vector<uint64_t> values;
+    std::atomic<bool> inCall{false};
+    std::atomic<HRESULT> callError{S_OK};      // how the last call failed
+    std::atomic<bool> valueDuringCall{false};  // a value came while `other` was in its call
+    WindowThread* other = nullptr;
+    std::atomic<HWND> window{nullptr};
+    std::unique_ptr<COleDispatchDriver> client;
+    std::thread thread;
+
+    std::vector<uint64_t> Values() {
+        std::lock_guard lock(mu);
+        return values;
+    }
+};
+
+std::mutex g_windowThreadsMu;
+std::vector<WindowThread*> g_windowThreads;
+
+LRESULT window_thread_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WindowThread* self = nullptr;
+    {
+        std::lock_guard lock(g_windowThreadsMu);
+        for (WindowThread* t : g_windowThreads)
+            if (t->window == hwnd)
+                self = t;
+    }
+    if (self == nullptr || (msg != WM_TEST_VALUE && msg != WM_TEST_CALL))
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_TEST_CALL) {
+        static const BYTE params[] = VTS_I4;
+        self->inCall = true;
+        try {
+            self->client->InvokeHelper(kNap, DISPATCH_METHOD, VT_I4, nullptr, params,
+                                       static_cast<long>(wParam));
+        } catch (const COleDispatchException& e) {
+            self->callError = e.m_scError;
+        }
+        self->inCall = false;
+        return 0;
+    }
+    if (self->other != nullptr && self->other->inCall)
+        self->valueDuringCall = true;
+    std::lock_guard lock(self->mu);
+    self->values.push_back(wParam);
+    return static_cast<LRESULT>(wParam) * 2;
+}
+
+// `connect`, when given, makes the thread's automation client.
+void start_window_thread(WindowThread* t, std::function<LPDISPATCH()> connect) {
+    {
+        std::lock_guard lock(g_windowThreadsMu);
+        g_windowThreads.push_back(t);
+    }
+    t->thread = std::thread([t, connect] {
+        if (connect)
+            t->client = std::make_unique<COleDispatchDriver>(connect());
+        WNDCLASS wc;
+        wc.lpfnWndProc = window_thread_proc;
+        wc.lpszClassName = "LoopTestWindows";
+        RegisterClass(&wc);
+        t->window = CreateWindowEx(0, "LoopTestWindows", "", 0, 0, 0, 0, 0, nullptr, 0, nullptr);
+        MSG msg;
+        while (GetMessage(&msg, nullptr, 0, 0) > 0)
+            DispatchMessage(&msg);
+        DestroyWindow(t->window);
+        t->client.reset();
+    });
+}
+
+void stop_window_thread(WindowThread* t) {
+    PostMessage(t->window, WM_QUIT, 0, 0);
+    t->thread.join();
+    std::lock_guard lock(g_windowThreadsMu);
+    std::erase(g_windowThreads, t);
+}
+
+std::string message_frame(uint8_t kind, HWND window, UINT msg, uint64_t value) {
+    return frame_encode(Frame{kind, 7, winstate::remote_message_body(window, msg, value, 0)});
+}
+
+TEST_F(LoopTest, MessagesFromOutsideReachEveryThreadWhileAWindowReaderWaitsOrCalls) {
+    StartLoop();
+    WindowThread reader, plain;
+    start_window_thread(&reader, [this] { return Connect(); });
+    plain.other = &reader;
+    start_window_thread(&plain, nullptr);
+    ASSERT_TRUE(eventually([&] { return reader.window && plain.window; }));
+    const uint32_t slot =
+        (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(reader.window.load())) >> 20) & 0xFFF;
+    int fd = -1;
+    ASSERT_EQ(endpoint_connect(dir_.file("desk") + "/win/" + std::to_string(slot), &fd), 0);
+    Channel outside(fd);
+    // Posts keep their order as the reader takes the connection over, a
+    // frame cut between writes included.
+    std::string posts;
+    std::vector<uint64_t> sent;
+    for (uint64_t v = 0; v < 300; ++v) {
+        posts += message_frame(FRAME_POST, reader.window, WM_TEST_VALUE, v);
+        sent.push_back(v);
+    }
+    for (size_t at = 0; at < posts.size(); at += 1000) {
+        ASSERT_EQ(fd_write_all(fd, posts.substr(at, 1000)), 0);
+        usleep(2000);
+    }
+    ASSERT_TRUE(eventually([&] { return reader.Values().size() == sent.size(); }));
+    EXPECT_EQ(reader.Values(), sent);
+    // While the reader waits for an automation answer, a message for another
+    // thread's window is not held up: posted or sent, it gets there.
+    ASSERT_TRUE(PostMessage(reader.window, WM_TEST_CALL, 1500, 0));
+    ASSERT_TRUE(eventually([&] { return reader.inCall.load(); }));
+    ASSERT_EQ(fd_write_all(fd, message_frame(FRAME_POST, plain.window, WM_TEST_VALUE, 5)), 0);
+    ASSERT_EQ(fd_write_all(fd, message_frame(FRAME_SEND, plain.window, WM_TEST_VALUE, 6)), 0);
+    Frame answered;
+    ASSERT_EQ(outside.Receive(&answered, 5000), 1);
+    EXPECT_EQ(WireReader(answered.body).U64(), 12u);
+    EXPECT_EQ(plain.Values(), (std::vector<uint64_t>{5, 6}));
+    EXPECT_TRUE(plain.valueDuringCall);
+    ASSERT_TRUE(eventually([&] { return !reader.inCall; }));
+    // Once the reader has ended, the hub reads the connection again.
+    stop_window_thread(&reader);
+    ASSERT_EQ(fd_write_all(fd, message_frame(FRAME_POST, plain.window, WM_TEST_VALUE, 7)), 0);
+    EXPECT_TRUE(eventually([&] { return plain.Values().size() == 3; }));
+    stop_window_thread(&plain);
+}
+
+TEST_F(LoopTest, ACallOfAWindowReaderFailsAsAnyWhenItsServerBreaksOffOrIsLate) {
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(300);
+    struct Case {
+        bool halfAnswer;  // half an answer and gone, or no answer in time
+        HRESULT expected;
+    } cases[] = {{true, RPC_E_DISCONNECTED}, {false, RPC_E_TIMEOUT}};
+    std::string rot;
+    ASSERT_EQ(ole_rot_dir(&rot), 0);
+    for (const Case& c : cases) {
+        CLSID fake = clsid_;
+        fake.Data4[7] = c.halfAnswer ? 0x10 : 0x11;
+        int listening = -1;
+        ASSERT_EQ(endpoint_listen(rot + "/" + StringFromCLSID(fake), &listening), 0);
+        // Answers the client's ping, then breaks off or keeps silent on its call.
+        std::thread server([&] {
+            int fd = -1;
+            if (endpoint_accept(listening, &fd) != 0)
+                return;
+            Channel peer(fd);
+            Frame call;
+            if (peer.Receive(&call, 5000) != 1)
+                return;
+            fd_write_all(fd, frame_encode(Frame{FRAME_REPLY, call.id, wire_encode_reply({})}));
+            if (peer.Receive(&call, 5000) != 1)
+                return;
+            const std::string answer =
+                frame_encode(Frame{FRAME_REPLY, call.id, wire_encode_reply({})});
+            if (c.halfAnswer)
+                fd_write_all(fd, answer.substr(0, answer.size() / 2));
+            else
+                usleep(800000);
+        });
+        WindowThread reader;
+        start_window_thread(&reader, [&] {
+            LPDISPATCH d = nullptr;
+            EXPECT_EQ(GetActiveObject(fake, nullptr, &d), S_OK);
+            return d;
+        });
+        ASSERT_TRUE(eventually([&] { return reader.window.load() != nullptr; }));
+        const uint32_t slot =
+            (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(reader.window.load())) >> 20) &
+            0xFFF;
+        int fd = -1;
+        ASSERT_EQ(endpoint_connect(dir_.file("desk") + "/win/" + std::to_string(slot), &fd), 0);
+        Channel outside(fd);
+        // A post from outside, after which the reader reads the connection.
+        ASSERT_EQ(fd_write_all(fd, message_frame(FRAME_POST, reader.window, WM_TEST_VALUE, 1)), 0);
+        ASSERT_TRUE(eventually([&] { return reader.Values().size() == 1; }));
+        usleep(50000);
+        ASSERT_TRUE(PostMessage(reader.window, WM_TEST_CALL, 10, 0));
+        ASSERT_TRUE(eventually([&] { return reader.callError != S_OK; }));
+        EXPECT_EQ(reader.callError, c.expected);
+        // It still takes what comes from outside.
+        ASSERT_EQ(fd_write_all(fd, message_frame(FRAME_POST, reader.window, WM_TEST_VALUE, 2)), 0);
+        EXPECT_TRUE(eventually([&] { return reader.Values().size() == 2; }));
+        stop_window_thread(&reader);
+        server.join();
+        close(listening);
+    }
 }
 
 TEST_F(LoopTest, ClientsThatLeaveMidCallOrSendGarbageEndOnlyThemselves) {
