@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -441,7 +442,11 @@ TEST_F(LoopTest, MessagesFromOutsideReachEveryThreadWhileAWindowReaderWaitsOrCal
     Frame answered;
     ASSERT_EQ(outside.Receive(&answered, 5000), 1);
     EXPECT_EQ(WireReader(answered.body).U64(), 12u);
-    EXPECT_EQ(plain.Values(), (std::vector<uint64_t>{5, 6}));
+    // A sent message is taken before a posted one already waiting, so
+    // either order is right.
+    std::vector<uint64_t> got = plain.Values();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<uint64_t>{5, 6}));
     EXPECT_TRUE(plain.valueDuringCall);
     ASSERT_TRUE(eventually([&] { return !reader.inCall; }));
     // Once the reader has ended, the hub reads the connection again.
