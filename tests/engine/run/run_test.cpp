@@ -1885,7 +1885,10 @@ TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
 // list or joined after a comma, which goes; an infinitive of joined verbs,
 // whose last verb takes the infinitive's form (残って働くことに, not 働いて
 // with ことに lost); the adverbial clause of the first of two joined clauses
-// stays with it (…前に、…確認するので, not after the second clause).
+// stays with it (…前に、…確認するので, not after the second clause); a
+// clause opened by in which case goes on from the case the first names and
+// takes it as its topic (その場合は, not 場合では), as a case opening a
+// sentence does.
 TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
     const Case whole[] = {
         {"The room was cold; the door was open.", 0, "その部屋は寒かった、ドアは開いていた。"},
@@ -1905,6 +1908,8 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
         {"The number is used by some commands, as indicated.", 0, "示されるように、"},
         {"She checks the mail before leaving, so she is often late.", 0,
          "前に、郵便を確認するので、"},
+        {"The file may be missing, in which case an error is printed.", 0, "、その場合は、"},
+        {"In most cases, the default is used.", 0, "ほとんどの場合は、"},
     };
     expect_parts(parts);
 }
