@@ -2664,6 +2664,8 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         // かどうか, after the subject and without a comma.
         {"I don't know whether she is at home.", 0, "私は、彼女が家にいるかどうか知らない。"},
         {"He checked whether the door was locked.", 0, "かどうか確認した。"},
+        // One before a verb without a subject is that subject, its topic.
+        {"Whether the file exists is not checked.", 0, "ファイルが存在するかどうかは"},
         // A clause of what as be's complement names a thing or an event.
         {"This is what I like.", 0, "私が好きなものである。"},
         {"The fire was what happened next.", 0, "起こったこと"},
