@@ -1247,6 +1247,17 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
     expect_translations(cases);
 }
 
+// A participle denied after its noun keeps its not, which denies neither the
+// noun nor the sentence's verb.
+TEST_F(RunUnit, ADeniedParticipleAfterANounKeepsItsNot) {
+    const Case parts[] = {
+        {"Files not matching the pattern are skipped.", 0, "に一致しないファイルは"},
+        {"Files not ending in .c are ignored.", 0, ".cで終わらないファイルは無視される。"},
+        {"Print lines not containing the pattern.", 0, "ない行を表示"},
+    };
+    expect_parts(parts);
+}
+
 // "there" before or right after be is the formal subject of there-be, in a
 // question too and without a capital; an adverb of place after the subject
 // of a be-question is where the subject is.
