@@ -75,6 +75,9 @@ int scope_of(int n, Scope kind, uint32_t bits) {
                            ? node_child(s, node_child(s, 'O') != XFR_NONE ? 'O' : 'S')
                            : XFR_NONE;
             return also != XFR_NONE ? last_conjunct(also) : s;
+        } else if (kind == Scope::Negation && xfr_is(s, "R")) {
+            // A participle after its noun keeps its not (含まない行).
+            return s;
         } else if (kind == Scope::Negation && xfr_is(s, "3") && node_child(s, 'V') != XFR_NONE) {
             // unless: the adverbial clause's own predicate, the last of joined
             // ones, which takes the conjunction, unless that one denies itself

@@ -121,6 +121,15 @@ bool xfr_interrogative_infinitive(int n, int p) {
     return true;
 }
 
+// A whether-clause before a verb that has no subject and is no command (a
+// form of be with it, or the verb agreeing with a third person) is that
+// subject (Whether the file exists is not checked): the topic, かどうかは.
+static bool whether_subject(int c, int verb, const TransferWord* w) {
+    std::size_t n = std::strlen(w->posName);
+    bool stated = node_child(verb, 'X') != XFR_NONE || (n > 3 && w->posName[n - 1] == 's');
+    return stated && node_child(verb, 'S') == XFR_NONE && node_first_word_start(c) < w->sourceStart;
+}
+
 // A whether-clause after a transitive verb without an object (know whether
 // he will come, check whether it exists) is that object, not a condition
 // set before the clause: it joins the verb as an object clause.
@@ -131,8 +140,15 @@ void xfr_whether_objects(int n) {
         int verb = xfr_is(up, "V") ? up : xfr_is(up, "1") ? node_child(up, 'V') : XFR_NONE;
         const TransferWord* w = xfr_word_at(verb);
         if (!xfr_is(c, "3") || !xfr_head_is(whether, "whether") || !w || !w->posName[0] ||
-            w->posName[1] != 't' || node_child(verb, 'O') != XFR_NONE ||
-            node_first_word_start(c) < w->sourceStart || w->sourceStart == 0xFFFF)
+            w->sourceStart == 0xFFFF)
+            return;
+        if (whether_subject(c, verb, w)) {
+            xfr_move(c, verb, XFR_NONE);
+            xfr_at(c).category = xfr_at(c).role2 = '5';
+            return;
+        }
+        if (w->posName[1] != 't' || node_child(verb, 'O') != XFR_NONE ||
+            node_first_word_start(c) < w->sourceStart)
             return;
         xfr_move(c, verb, XFR_LAST);
         xfr_at(c).category = xfr_at(c).role2 = '5';
@@ -148,7 +164,9 @@ bool xfr_indirect_question(int n, int p) {
     TransferWord* whether = xfr_word_at(node_child(p, '&'));
     if (xfr_is(n, "V") && xfr_is(p, "5") && xfr_head_is(whether, "whether")) {
         whether->equivText = "";
-        xfr_set_particle(n, "!かどうか");
+        const TransferWord* verb = xfr_word_at(xfr_at(p).parent);
+        bool subject = verb && node_first_word_start(p) < verb->sourceStart;
+        xfr_set_particle(n, subject ? "!かどうかは" : "!かどうか");
         xfr_at(n).joinForm = 'S';
         return true;
     }

@@ -961,8 +961,10 @@ void opening_setting(int n) {
     bool first = in && in->sourceStart <= node_first_word_start(xfr_at(n).parent);
     if (!first || !in->equivText)
         return;
+    // A case is the topic itself: その場合は, not その場合では.
+    bool circumstance = xfr_word_is_kind(xfr_word_at(n), {cname_code("CIRCUMSTANCE")});
     if (xfr_head_is(in, "in") && std::strcmp(in->equivText, "で") == 0)
-        in->equivText = "では";
+        in->equivText = circumstance ? "は" : "では";
     if (std::strcmp(in->equivText, "なしで") == 0)
         in->equivText = "なしでは";
     if (xfr_head_is(in, "with") &&
@@ -1039,6 +1041,15 @@ void added_conjunct(int n) {
     }
 }
 
+// The relative which as the determiner of a phrase that opens the clause
+// after a comma (..., in which case ...; ..., at which point ...) points back
+// to what the clause before it says: その場合, その時点.
+void pointing_back(int n) {
+    TransferWord* w = xfr_is(n, "A") ? xfr_word_at(n) : nullptr;
+    if (w && std::strncmp(w->posName, "rp1", 3) == 0 && xfr_head_is(w, "which"))
+        w->equivText = "その";
+}
+
 void xfr_particles(int n) {
     xfr_post_order(n, [](int k) {
         particle(k);
@@ -1053,4 +1064,5 @@ void xfr_particles(int n) {
     xfr_post_order(n, added_conjunct);
     xfr_post_order(n, shared_subject);
     xfr_post_order(n, opening_setting);
+    xfr_post_order(n, pointing_back);
 }

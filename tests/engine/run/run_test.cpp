@@ -1247,6 +1247,17 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
     expect_translations(cases);
 }
 
+// A participle denied after its noun keeps its not, which denies neither the
+// noun nor the sentence's verb.
+TEST_F(RunUnit, ADeniedParticipleAfterANounKeepsItsNot) {
+    const Case parts[] = {
+        {"Files not matching the pattern are skipped.", 0, "に一致しないファイルは"},
+        {"Files not ending in .c are ignored.", 0, ".cで終わらないファイルは無視される。"},
+        {"Print lines not containing the pattern.", 0, "ない行を表示"},
+    };
+    expect_parts(parts);
+}
+
 // "there" before or right after be is the formal subject of there-be, in a
 // question too and without a capital; an adverb of place after the subject
 // of a be-question is where the subject is.
@@ -1885,7 +1896,10 @@ TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
 // list or joined after a comma, which goes; an infinitive of joined verbs,
 // whose last verb takes the infinitive's form (残って働くことに, not 働いて
 // with ことに lost); the adverbial clause of the first of two joined clauses
-// stays with it (…前に、…確認するので, not after the second clause).
+// stays with it (…前に、…確認するので, not after the second clause); a
+// clause opened by in which case goes on from the case the first names and
+// takes it as its topic (その場合は, not 場合では), as a case opening a
+// sentence does.
 TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
     const Case whole[] = {
         {"The room was cold; the door was open.", 0, "その部屋は寒かった、ドアは開いていた。"},
@@ -1905,6 +1919,8 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
         {"The number is used by some commands, as indicated.", 0, "示されるように、"},
         {"She checks the mail before leaving, so she is often late.", 0,
          "前に、郵便を確認するので、"},
+        {"The file may be missing, in which case an error is printed.", 0, "、その場合は、"},
+        {"In most cases, the default is used.", 0, "ほとんどの場合は、"},
     };
     expect_parts(parts);
 }
@@ -2659,6 +2675,8 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         // かどうか, after the subject and without a comma.
         {"I don't know whether she is at home.", 0, "私は、彼女が家にいるかどうか知らない。"},
         {"He checked whether the door was locked.", 0, "かどうか確認した。"},
+        // One before a verb without a subject is that subject, its topic.
+        {"Whether the file exists is not checked.", 0, "ファイルが存在するかどうかは"},
         // A clause of what as be's complement names a thing or an event.
         {"This is what I like.", 0, "私が好きなものである。"},
         {"The fire was what happened next.", 0, "起こったこと"},
