@@ -6159,6 +6159,9 @@ kick
 = it1::::R{ける} [ON]{を}
 (n,0)
 =@nous:::MOTION: {けること}
+shared
+(a)
+= adj::::0{共有}
 limited
 (a)
 = adj::::I{限られている} ([P(to)N]{に})
