@@ -3811,6 +3811,7 @@ bank
 (n,0)
 = nous:::COMPANY: {銀行}
 = nous:::LAND: {土手}
+= nous:::OBJECT,TECHNICAL: {バンク}
 dominant
 (a)
 = adj::::V{支配的な}
@@ -6709,6 +6710,7 @@ band
 = nous:::TEAM: {バンド}
 = nous:::OBJECT: {帯}
 = nous:::OBJECT: {ひも}
+= nous:::OBJECT,TECHNICAL: {バンド}
 belong
 (v,0000)
 = ii1:R:::X{属する}
