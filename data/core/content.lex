@@ -1387,6 +1387,7 @@ concern
 drop
 (v,9909,dropped,dropped,dropping)
 = it1:::MISHAP,AMOUNT_CHANGE:S{落とす} [ON]{を}
+= it1:::TECHNICAL:X{破棄する} [ON<INFORMATION>]{を}
 = ii1:::MISHAP,AMOUNT_CHANGE:I{落ちる}
 = ii1:::AMOUNT_CHANGE:R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
@@ -3345,6 +3346,7 @@ store
 (v,0000)
 =@it1::::X{保管する} [ON]{を} ([P(in,at)N]{に})
 =@it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を} ([P(in,on)N]{に})
+=@it1:::TECHNICAL:X{保存する} [ON]{を} ([P(in,on)N]{に})
 =@it1::::I{蓄える} [ON<ENERGY,FOOD,FUNDS>]{を}
 treatment
 (n,0)
@@ -4558,6 +4560,7 @@ protect
 (v,0000)
 = it1::::R{守る} [ON]{を}
 = it1::::X{保護する} [ON]{を}
+= it1:::TECHNICAL:X{保護する} [ON]{を}
 schedule
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {予定表}
