@@ -9426,6 +9426,7 @@ context
 (n,0)
 = nous:::ABSTRACT: {文脈}
 = nous:::ABSTRACT: {状況}
+= nous:::ABSTRACT,TECHNICAL: {コンテキスト}
 conventional
 (a)
 = adj::::V{慣習的な}
