@@ -1387,6 +1387,7 @@ concern
 drop
 (v,9909,dropped,dropped,dropping)
 = it1:::MISHAP,AMOUNT_CHANGE:S{落とす} [ON]{を}
+= it1:::TECHNICAL:X{破棄する} [ON<INFORMATION>]{を}
 = ii1:::MISHAP,AMOUNT_CHANGE:I{落ちる}
 = ii1:::AMOUNT_CHANGE:R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
@@ -3345,6 +3346,7 @@ store
 (v,0000)
 =@it1::::X{保管する} [ON]{を} ([P(in,at)N]{に})
 =@it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION>]{を} ([P(in,on)N]{に})
+=@it1:::TECHNICAL:X{保存する} [ON]{を} ([P(in,on)N]{に})
 =@it1::::I{蓄える} [ON<ENERGY,FOOD,FUNDS>]{を}
 treatment
 (n,0)
@@ -3811,6 +3813,7 @@ bank
 (n,0)
 = nous:::COMPANY: {銀行}
 = nous:::LAND: {土手}
+= nous:::OBJECT,TECHNICAL: {バンク}
 dominant
 (a)
 = adj::::V{支配的な}
@@ -4557,6 +4560,7 @@ protect
 (v,0000)
 = it1::::R{守る} [ON]{を}
 = it1::::X{保護する} [ON]{を}
+= it1:::TECHNICAL:X{保護する} [ON]{を}
 schedule
 (n,0)
 = nous:::DOCUMENT,TOPICAL: {予定表}
@@ -6159,6 +6163,9 @@ kick
 = it1::::R{ける} [ON]{を}
 (n,0)
 =@nous:::MOTION: {けること}
+shared
+(a)
+= adj::::0{共有}
 limited
 (a)
 = adj::::I{限られている} ([P(to)N]{に})
@@ -6589,6 +6596,8 @@ restart
 (v,0000)
 = it1::::X{再起動する} [ON]{を}
 = ii1::::X{再起動する}
+(n,0)
+=@nous:::ACTION: {再起動}
 install
 (v,0000)
 = it1::::X{設置する} [ON]{を}
@@ -6704,6 +6713,7 @@ band
 = nous:::TEAM: {バンド}
 = nous:::OBJECT: {帯}
 = nous:::OBJECT: {ひも}
+= nous:::OBJECT,TECHNICAL: {バンド}
 belong
 (v,0000)
 = ii1:R:::X{属する}
@@ -9416,6 +9426,7 @@ context
 (n,0)
 = nous:::ABSTRACT: {文脈}
 = nous:::ABSTRACT: {状況}
+= nous:::ABSTRACT,TECHNICAL: {コンテキスト}
 conventional
 (a)
 = adj::::V{慣習的な}

@@ -425,6 +425,12 @@ clean up
 (v,9999,cleaned up,cleaned up,cleans up,cleaning up)
 = it1::::I{片付ける} [ON]{を}
 = ii1::::I{片付ける}
+error out
+(v,9999,errored out,errored out,errors out,erroring out)
+= ii1::::R{エラーになる}
+default to
+(v,9999,defaulted to,defaulted to,defaults to,defaulting to)
+= it1::::X{デフォルトとする} [ON]{を}
 carry out
 (v,9999,carried out,carried out,carries out,carrying out)
 = it1::::W{行う} [ON]{を}
@@ -1580,6 +1586,12 @@ for example
 for instance
 (adv)
 = av1:::: {例えば}
+e.g.
+(adv)
+= av1:::: {例えば}
+i.e.
+(adv)
+= av1:::: {すなわち}
 in fact
 (adv)
 = av1:::: {実は}

@@ -2610,7 +2610,7 @@ TEST_F(RunUnit, APronounAfterAnIndirectObject) {
         {"The program will wait for each process instead of listing them on the screen.", 0,
          "列挙する代わりに各過程を待つ"},
         {"The program sends a signal to each process instead of listing them.", 0,
-         "彼らを列挙する代わりに各過程に信号を送る"},
+         "彼らを列挙する代わりに各プロセスに信号を送る"},
         {"Give me it.", 0, "私にそれを"},
         {"She gave the boy a book.", 0, "少年に本を"},
     };
