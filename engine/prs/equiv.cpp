@@ -554,7 +554,9 @@ int Chooser::matchFeatures(const CaseSlot& s, int from, int count, int filler,
         if (preferTechnical_ && technicalSense(e, sense))
             *accepted |= 1u << i;
     }
-    if (!categorised && (e.reading->token->kind & DIC_KIND_USER)) {
+    // Only in technical text, where the term dictionary's readings belong;
+    // elsewhere the system dictionary's own readings and phrases decide.
+    if (!categorised && preferTechnical_ && (e.reading->token->kind & DIC_KIND_USER)) {
         int borrowed = systemCategoryMatch(p_.readings, fw->reading, count, codes, own_.text());
         if (borrowed < 0) {
             best = std::min(best, borrowed);

@@ -1047,6 +1047,9 @@ TEST_F(EngTranslate, DocumentationSensesWithTheTermDictionary) {
         {"Save the changes to the file before you quit the editor.", "変更を保存", "変化"},
         {"Remove the file from the directory.", "削除", "取り除"},
         {"The bug tracker lists the open issues of the package.", "バグ管理システム", "追跡"},
+        // In everyday text a term borrows no categories from the system
+        // dictionary, whose phrase decides: メールアドレス.
+        {"I have changed my e-mail address.", "メールアドレス", "電子"},
         // Number bases and their abbreviations in single-byte figures.
         {"Use upper case hex letters.", "16進", "１６"},
         {"Print the numbers in octal.", "8進", "オクタル"},
