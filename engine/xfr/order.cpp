@@ -1009,30 +1009,28 @@ void verbless_sentence_and_its_conjunct(int n) {
         }
 }
 
+// The colon of an adjective label: the piece after the adjective or, when the
+// adjective is all the sentence holds, its only child; XFR_NONE otherwise.
+int label_colon(int n) {
+    if (!xfr_valid(n))
+        return XFR_NONE;
+    const int next = xfr_at(n).nextSibling, only = xfr_at(n).firstChild, parent = xfr_at(n).parent;
+    if (next == XFR_NONE && only != XFR_NONE) {
+        const bool alone = xfr_at(only).nextSibling == XFR_NONE && parent != XFR_NONE &&
+                           xfr_at(parent).firstChild == n && xfr_at(parent).parent == XFR_NONE;
+        return alone && xfr_is(only, "Y") ? only : XFR_NONE;
+    }
+    return xfr_is(n, "1") && only == XFR_NONE && xfr_is(next, ",1") ? next : XFR_NONE;
+}
+
 // An adjective alone before a colon (Important: Optional:) is a label, as a
-// noun is: its stem without the copula (重要：, 任意：), also where the colon
-// is a piece of its own or, when the adjective is all the sentence holds,
-// the adjective's only child.
+// noun is: its stem without the copula (重要：, 任意：).
 void adjective_label(int n) {
     TransferWord* w = xfr_word_at(n);
-    int next = xfr_valid(n) ? xfr_at(n).nextSibling : XFR_NONE;
-    if (xfr_valid(n) && next == XFR_NONE && xfr_at(n).firstChild != XFR_NONE &&
-        xfr_at(xfr_at(n).firstChild).nextSibling == XFR_NONE && xfr_at(n).parent != XFR_NONE &&
-        xfr_at(xfr_at(n).parent).firstChild == n && xfr_at(xfr_at(n).parent).parent == XFR_NONE) {
-        const int only = xfr_at(n).firstChild;
-        const TransferWord* mark = xfr_word_at(only);
-        if (xfr_is(only, "Y") && mark && mark->equivText &&
-            std::strcmp(mark->equivText, "：") == 0 && w &&
-            (w->conjType == XFR_TYPE_NO_ADJECTIVE || w->conjType == XFR_TYPE_NA_ADJECTIVE))
-            w->conjType = 0;
-        return;
-    }
-    const TransferWord* mark = xfr_word_at(next);
-    if (!xfr_is(n, "1") || !w || xfr_at(n).firstChild != XFR_NONE || !xfr_is(next, ",1") || !mark ||
-        !mark->equivText || std::strcmp(mark->equivText, "：") != 0 ||
-        (w->conjType != XFR_TYPE_NO_ADJECTIVE && w->conjType != XFR_TYPE_NA_ADJECTIVE))
-        return;
-    w->conjType = 0;
+    const TransferWord* mark = xfr_word_at(label_colon(n));
+    if (w && mark && mark->equivText && std::strcmp(mark->equivText, "：") == 0 &&
+        (w->conjType == XFR_TYPE_NO_ADJECTIVE || w->conjType == XFR_TYPE_NA_ADJECTIVE))
+        w->conjType = 0;
 }
 
 void xfr_commands_and_consequences(int n) {
