@@ -224,6 +224,14 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(Parts P(of O(A(the) text))) come P(from O(A(several) manuals))) Y(.)))"},
     {"list of four with commas",
      "z(1(V(S(We) visited O(*(Paris) ,(,) *(Rome) ,(,) *(Oslo) ,(,) &(and) *(Berlin))) Y(.)))"},
+    {"list of sixteen with commas",
+     "z(1(V(S(It) accepts O(*(-a) ,(,) *(-b) ,(,) *(-c) ,(,) *(-d) ,(,) *(-e) ,(,) *(-f) ,(,) "
+     "*(-g) ,(,) *(-h) ,(,) *(-i) ,(,) *(-j) ,(,) *(-k) ,(,) *(-l) ,(,) *(-m) ,(,) *(-n) ,(,) "
+     "*(-o) ,(,) &(or) *(-p))) Y(.)))"},
+    {"list that ends in etc.",
+     "z(1(V(S(*(Directories) ,(,) *(files) ,(,) *(links) ,(,) *(etc.)) X(are) copied) Y(.)))"},
+    {"list of values after a colon",
+     "z(1(V(S(A(The) A(valid) names) are : C(*(ipc) ,(,) *(mnt) ,(,) *(net) ,(,) *(pid))) Y(.)))"},
     {"passive participle clause after a comma",
      "z(1(V(S(It) X(was) sent ,(,) G(signed P(by O(him)))) Y(.)))"},
     {"noun phrase set against another by not",

@@ -2212,7 +2212,7 @@ TEST_F(RunUnit, APredicateJoinedToAVerbSharesNothing) {
     expect_translations(whole);
 }
 
-// Lists of four to six nouns are one object or subject, in their order.
+// Lists of four nouns and more are one object or subject, in their order.
 TEST_F(RunUnit, LongListsOfNouns) {
     const Case whole[] = {
         {"We sell apples, oranges, pears and grapes.", 0,
@@ -2220,6 +2220,9 @@ TEST_F(RunUnit, LongListsOfNouns) {
         {"Iron, copper, gold and zinc are metals.", 0, "鉄、銅、金、亜鉛は金属である。"},
         {"We visited Paris, Rome, Oslo, and Berlin.", 0,
          "私たちはパリ、ローマ、オスロ、ベルリンを訪問した。"},
+        {"We visited Paris, Rome, Oslo, Vienna, Madrid, London, Tokyo, and Berlin.", 0,
+         "私たちはパリ、ローマ、オスロ、ウィーン、マドリード、ロンドン、東京、ベルリンを訪問した"
+         "。"},
     };
     expect_translations(whole);
 }

@@ -422,6 +422,27 @@ inline const Sentence kSentences[] = {
      "Berlin/nams ./prd",
      "TP(SC(CL(NP(We) VP(TF(visited) NP(NP(NN(Paris)) , NP(NN(Rome)) , NP(NN(Oslo)) , and "
      "NP(NN(Berlin))))) .))"},
+    // A list longer than six (here in a long unit, where the list without
+    // a conjunction is skipped): every item under the list, in its order.
+    // Without a conjunction: a list that ends in etc., values after a colon.
+    {"list of sixteen with commas",
+     "It/pn1s accepts/vt1s -a/nouc ,/cma -b/nouc ,/cma -c/nouc ,/cma -d/nouc ,/cma -e/nouc ,/cma "
+     "-f/nouc ,/cma -g/nouc ,/cma -h/nouc ,/cma -i/nouc ,/cma -j/nouc ,/cma -k/nouc ,/cma -l/nouc "
+     ",/cma -m/nouc ,/cma -n/nouc ,/cma -o/nouc ,/cma or/cco -p/nouc ./prd",
+     "TP(SC(CL(NP(It) VP(TF(accepts) NP(LS(LS(LS(LS(LS(LS(LS(LS(LS(LS(LS(LS(LS(LS(NP(NN(-a)) , "
+     "NP(NN(-b))) , NP(NN(-c))) , NP(NN(-d))) , NP(NN(-e))) , NP(NN(-f))) , NP(NN(-g))) , "
+     "NP(NN(-h))) , NP(NN(-i))) , NP(NN(-j))) , NP(NN(-k))) , NP(NN(-l))) , NP(NN(-m))) , "
+     "NP(NN(-n))) , NP(NN(-o))) , or NP(NN(-p))))) .))"},
+    {"list that ends in etc.",
+     "Directories/noup ,/cma files/noup ,/cma links/noup ,/cma etc./nouc are/bevp copied/vt1c|pt1 "
+     "./prd",
+     "TP(SC(CL(NP(LS(LS(NP(NN(Directories)) , NP(NN(files))) , NP(NN(links))) , NP(NN(etc.))) "
+     "VP(are - VS(TD(copied)))) .))"},
+    {"list of values after a colon",
+     "The/ar2 valid/adj names/noup are/bevp :/scl ipc/nouc ,/cma mnt/nouc ,/cma net/nouc ,/cma "
+     "pid/nouc ./prd",
+     "TP(SC(CL(NP(DT(The) NN(AP(valid) NN(names))) VP(are : NP(LS(LS(NP(NN(ipc)) , NP(NN(mnt))) , "
+     "NP(NN(net))) , NP(NN(pid))))) .))"},
     {"passive participle clause after a comma",
      "It/pn1s was/bevc sent/vt1c|pt1 ,/cma signed/vt1c|pt1 by/pre him/pn1s ./prd",
      "TP(SC(CL(NP(It) VP(VP(was - VS(TD(sent))) , RP(TD(signed) PP(by NP(him))))) .))"},
