@@ -1532,6 +1532,11 @@ a few
 = det:::: {いくつかの}
 = det:::: {数} [-N<UNIT>]
 = det:::: {数} [-A<UNIT>]
+# the above before a noun: what the page said before it (the above example:
+# 上記の例).
+the above
+(a)
+= det:::: {上記の}
 # Attributive certain after a: one not named (a certain man: ある男).
 a certain
 (a)

@@ -2115,6 +2115,17 @@ TEST_F(RunUnit, CommandNamesStayAsWritten) {
     expect_translations(whole);
 }
 
+// the above before a noun refers back to what the text said (上記の); above
+// after be or a verb keeps its own readings.
+TEST_F(RunUnit, TheAboveBeforeANoun) {
+    const Case parts[] = {
+        {"The above example shows the format.", 0, "上記の例"},
+        {"Show all of the above information.", 0, "上記の情報"},
+        {"The price is above the average.", 0, "平均以上"},
+    };
+    expect_parts(parts);
+}
+
 // Numbers, dates and amounts in running text.
 TEST_F(RunUnit, YearsAndAmountsReadAsSuch) {
     const Case whole[] = {
