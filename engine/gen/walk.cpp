@@ -64,11 +64,18 @@ bool trailing_category(int c) {
     return in(c, "WY`@");
 }
 // A child written after its parent's word: the trailing categories, and a
-// parenthesis on a noun (アルコール（または飲み物）を), which follows the word
+// parenthesis on a noun (アルコール（または飲み物）を), also on a noun that
+// modifies another (ファイル（またはディレクトリ）名), which follows the word
 // it stood after in English rather than modifying it from before.
 bool trailing_child(const TransferNode& parent, const TransferNode& child) {
-    return trailing_category(child.category) ||
-           (child.category == '$' && parent.word >= 0 && in(parent.category, "SOQCNPK"));
+    if (trailing_category(child.category))
+        return true;
+    if (child.category != '$' || parent.word < 0)
+        return false;
+    if (in(parent.category, "SOQCNPK"))
+        return true;
+    const ExportWord* e = parent.category == 'A' ? xfr_export_word(parent.word) : nullptr;
+    return e && std::strncmp(e->posName, "no", 2) == 0;
 }
 // An alternative in brackets on an adjective (a passage the parent read as
 // an adjective), written after the adjective's own form

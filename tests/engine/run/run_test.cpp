@@ -3696,6 +3696,23 @@ TEST_F(RunUnit, ClosingApposition) {
     expect_parts(parts);
 }
 
+// A note in brackets on a noun is written after the noun, before its
+// particle: a participle with its phrase, an adverb and a noun phrase, and
+// an alternative between a modifier and its noun, after the modifier.
+TEST_F(RunUnit, NotesInBracketsOnNouns) {
+    const Case parts[] = {
+        {"Print the index (stored in the archive by ar).", 0, "）を印刷"},
+        {"Use the charset (defaulting to UTF-8).", 0, "（UTF-8"},
+        {"Use the charset (defaulting to UTF-8).", 0, "）を使"},
+        {"Use a file system (usually NFS).", 0, "ファイルシステム（"},
+        {"The --edit (or -e) option opens the editor.", 0, "--edit（"},
+        {"The --edit (or -e) option opens the editor.", 0, "-e）オプションは"},
+        {"Read the output (or log) file.", 0, "出力（"},
+        {"Read the output (or log) file.", 0, "ログ）ファイルを"},
+    };
+    expect_parts(parts);
+}
+
 // A clause of what after be with an adverb between, and after the past
 // participle of become: the thing named, もの or こと, with に after become.
 TEST_F(RunUnit, WhatClauseAfterBeAndBecome) {

@@ -443,6 +443,19 @@ inline const Sentence kSentences[] = {
      "pid/nouc ./prd",
      "TP(SC(CL(NP(DT(The) NN(AP(valid) NN(names))) VP(are : NP(LS(LS(NP(NN(ipc)) , NP(NN(mnt))) , "
      "NP(NN(net))) , NP(NN(pid))))) .))"},
+    // A note in brackets on a noun: a participle with its phrase, an adverb
+    // and a noun phrase; an alternative in brackets after a modifier.
+    {"participle with its phrase in brackets on a noun",
+     "Print/it1|vt1p the/ar2 index/nous (/prl stored/vt1c|pt1 in/pre the/ar2 archive/nous )/prr "
+     "./prd",
+     "TP(SC(VB(TB(Print) NP(NP(DT(the) NN(index)) ( RP(TD(stored) PP(in NP(DT(the) "
+     "NN(archive)))) ))) .))"},
+    {"adverb and noun phrase in brackets on a noun",
+     "Use/it1|vt1p a/ar4 shell/nous (/prl usually/av1 bash/nouc )/prr ./prd",
+     "TP(SC(VB(TB(Use) NP(NP(DT(a) NN(shell)) ( AV(usually) NP(NN(bash)) ))) .))"},
+    {"alternative in brackets after a modifier",
+     "Read/it1|vt1p the/ar2 output/nous (/prl or/cco log/nous )/prr file/nous ./prd",
+     "TP(SC(VB(TB(Read) NP(DT(the) NN(output ( or NN(log) ) NN(file)))) .))"},
     {"passive participle clause after a comma",
      "It/pn1s was/bevc sent/vt1c|pt1 ,/cma signed/vt1c|pt1 by/pre him/pn1s ./prd",
      "TP(SC(CL(NP(It) VP(VP(was - VS(TD(sent))) , RP(TD(signed) PP(by NP(him))))) .))"},
