@@ -240,6 +240,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Read O(A(the) A(output ( $(&(or) log) )) file) Y(.))))"},
     {"passive participle clause after a comma",
      "z(1(V(S(It) X(was) sent ,(,) G(signed P(by O(him)))) Y(.)))"},
+    {"noun phrase set against another by but not",
+     "z(1(V(S(It) copies O(*(files) ,(but) &(not) *(directories))) Y(.)))"},
     {"noun phrase set against another by not",
      "z(1(V(S(He) is C(*(A(a) teacher) ,(,) &(not) *(A(a) student))) Y(.)))"},
     {"noun phrase set against another by not, between commas",
