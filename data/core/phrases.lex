@@ -1567,6 +1567,11 @@ at least
 (adv)
 = av1:::: {少なくとも}
 =@avq:::: {少なくとも}
+# at most, the bound above (at most 5 threads: 最大5つのスレッド).
+at most
+(adv)
+= av1:::: {多くとも}
+=@avq:::: {最大}
 at first
 (adv)
 = av1:::: {最初は}

@@ -2115,6 +2115,15 @@ TEST_F(RunUnit, CommandNamesStayAsWritten) {
     expect_translations(whole);
 }
 
+// at most before a number is its bound above, not most (ほとんど).
+TEST_F(RunUnit, AtMostBeforeANumber) {
+    const Case parts[] = {
+        {"Use at most 5 threads.", 0, "最大5"},
+        {"At most one option may be given.", 0, "多くとも"},
+    };
+    expect_parts(parts);
+}
+
 // the above before a noun refers back to what the text said (上記の); above
 // after be or a verb keeps its own readings.
 TEST_F(RunUnit, TheAboveBeforeANoun) {
