@@ -2115,6 +2115,16 @@ TEST_F(RunUnit, CommandNamesStayAsWritten) {
     expect_translations(whole);
 }
 
+// other after the article or a possessive is a determiner of the noun
+// (ほかの), with the possessive before it.
+TEST_F(RunUnit, OtherAfterTheArticleOrAPossessive) {
+    const Case parts[] = {
+        {"The other students went home.", 0, "ほかの学生"},
+        {"Her other books are on the shelf.", 0, "彼女のほかの本"},
+    };
+    expect_parts(parts);
+}
+
 // at most before a number is its bound above, not most (ほとんど).
 TEST_F(RunUnit, AtMostBeforeANumber) {
     const Case parts[] = {

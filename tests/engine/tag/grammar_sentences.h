@@ -459,6 +459,13 @@ inline const Sentence kSentences[] = {
     {"passive participle clause after a comma",
      "It/pn1s was/bevc sent/vt1c|pt1 ,/cma signed/vt1c|pt1 by/pre him/pn1s ./prd",
      "TP(SC(CL(NP(It) VP(VP(was - VS(TD(sent))) , RP(TD(signed) PP(by NP(him))))) .))"},
+    // A determiner after the article or a possessive.
+    {"other after the article",
+     "The/ar2 other/det|pn1s tools/noup read/vt1p|vt1c|pt1 input/nous ./prd",
+     "TP(SC(CL(NP(DT(The other) NN(tools)) VP(TF(read) NP(NN(input)))) .))"},
+    {"other after a possessive",
+     "Its/pad other/det|pn1s options/noup are/bevp ignored/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(Its other) NN(options)) VP(are - VS(TD(ignored)))) .))"},
     {"noun phrase set against another by but not",
      "It/pn1s copies/vt1s files/noup but/cco not/avn directories/noup ./prd",
      "TP(SC(CL(NP(It) VP(TF(copies) NP(NP(NN(files)) but not NP(NN(directories))))) .))"},
