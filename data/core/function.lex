@@ -213,11 +213,13 @@ either
 = det:::: {どちらかの}
 (n)
 = pn1s:::: {どちらか}
+# neither as a pronoun takes either number, as none does (neither of these
+# options is given, neither of them are set).
 neither
 (a)
 = det:X::: {どちらの}
 (n)
-= pn1s:X::: {どちらも}
+= pn1c:X::: {どちらも}
 both
 (a)
 = det:::: {両方の}

@@ -2125,6 +2125,15 @@ TEST_F(RunUnit, OtherAfterTheArticleOrAPossessive) {
     expect_parts(parts);
 }
 
+// neither of takes a verb of either number, as none of does: どちらも〜ない.
+TEST_F(RunUnit, NeitherOfWithEitherNumber) {
+    const Case whole[] = {
+        {"Neither of them is correct.", 0, "彼らのどちらも正しくない。"},
+        {"Neither of them are correct.", 0, "彼らのどちらも正しくない。"},
+    };
+    expect_translations(whole);
+}
+
 // at most before a number is its bound above, not most (ほとんど).
 TEST_F(RunUnit, AtMostBeforeANumber) {
     const Case parts[] = {
