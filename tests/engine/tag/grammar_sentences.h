@@ -436,13 +436,13 @@ inline const Sentence kSentences[] = {
     {"list that ends in etc.",
      "Directories/noup ,/cma files/noup ,/cma links/noup ,/cma etc./nouc are/bevp copied/vt1c|pt1 "
      "./prd",
-     "TP(SC(CL(NP(LS(LS(NP(NN(Directories)) , NP(NN(files))) , NP(NN(links))) , NP(NN(etc.))) "
+     "TP(SC(CL(NP(LN(LN(NN(Directories) , NN(files)) , NN(links)) , NN(etc.)) "
      "VP(are - VS(TD(copied)))) .))"},
     {"list of values after a colon",
      "The/ar2 valid/adj names/noup are/bevp :/scl ipc/nouc ,/cma mnt/nouc ,/cma net/nouc ,/cma "
      "pid/nouc ./prd",
-     "TP(SC(CL(NP(DT(The) NN(AP(valid) NN(names))) VP(are : NP(LS(LS(NP(NN(ipc)) , NP(NN(mnt))) , "
-     "NP(NN(net))) , NP(NN(pid))))) .))"},
+     "TP(SC(CL(NP(DT(The) NN(AP(valid) NN(names))) VP(are : NP(LN(LN(NN(ipc) , NN(mnt)) , "
+     "NN(net)) , NN(pid)))) .))"},
     // A note in brackets on a noun: a participle with its phrase, an adverb
     // and a noun phrase; an alternative in brackets after a modifier.
     {"participle with its phrase in brackets on a noun",
