@@ -242,6 +242,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(It) X(was) sent ,(,) G(signed P(by O(him)))) Y(.)))"},
     {"other after the article", "z(1(V(S(A(A(The) other) tools) read O(input)) Y(.)))"},
     {"other after a possessive", "z(1(V(S(A(A(Its) other) options) X(are) ignored) Y(.)))"},
+    {"prepositional phrase set against another by but not",
+     "z(1(V(S(It) works P(*(in O(A(the) shell)) ,(but) &(not) *(in O(scripts)))) Y(.)))"},
     {"noun phrase set against another by but not",
      "z(1(V(S(It) copies O(*(files) ,(but) &(not) *(directories))) Y(.)))"},
     {"noun phrase set against another by not",

@@ -2266,15 +2266,17 @@ TEST_F(RunUnit, LongListsOfNouns) {
     expect_translations(whole);
 }
 
-// A noun phrase set against another by a comma and not (or by but not): the
-// denied one first with ではなく, and not denies no verb; after be the
-// copula's で is already there (学生ではなく, not 学生でではなく).
+// A noun phrase set against another by a comma and not (or by but not, as
+// prepositional phrases are): the denied one first with ではなく, and not
+// denies no verb; after be the copula's で is already there (学生ではなく,
+// not 学生でではなく).
 TEST_F(RunUnit, NounsSetAgainstEachOtherByNot) {
     const Case whole[] = {
         {"He is a teacher, not a student.", 0, "彼は学生ではなく教師である。"},
         {"He became a teacher, not a doctor.", 0, "彼は医者ではなく教師になった。"},
         {"We are referring to freedom, not price.", 0, "私たちは価格ではなく自由に言及している。"},
         {"He drinks tea but not coffee.", 0, "彼はコーヒーではなく紅茶を飲む。"},
+        {"He works in Tokyo but not in Osaka.", 0, "彼は大阪でではなく東京で働く。"},
     };
     expect_translations(whole);
 }

@@ -466,6 +466,10 @@ inline const Sentence kSentences[] = {
     {"other after a possessive",
      "Its/pad other/det|pn1s options/noup are/bevp ignored/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(Its other) NN(options)) VP(are - VS(TD(ignored)))) .))"},
+    {"prepositional phrase set against another by but not",
+     "It/pn1s works/vi1s in/pre the/ar2 shell/nous but/cco not/avn in/pre scripts/noup ./prd",
+     "TP(SC(CL(NP(It) VP(VP(IF(works)) PP(PP(in NP(DT(the) NN(shell))) but not PP(in "
+     "NP(NN(scripts)))))) .))"},
     {"noun phrase set against another by but not",
      "It/pn1s copies/vt1s files/noup but/cco not/avn directories/noup ./prd",
      "TP(SC(CL(NP(It) VP(TF(copies) NP(NP(NN(files)) but not NP(NN(directories))))) .))"},
