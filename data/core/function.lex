@@ -629,6 +629,9 @@ onto
 opposite
 (prep)
 = pre:::: {の向かいに}
+# the opposite of an option or a value: 反対.
+(n,0)
+= nous:::RELATION: {反対}
 out
 (adv)
 = av1:::: {外に}

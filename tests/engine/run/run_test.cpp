@@ -2125,6 +2125,16 @@ TEST_F(RunUnit, OtherAfterTheArticleOrAPossessive) {
     expect_parts(parts);
 }
 
+// the opposite of something is a noun (反対); opposite a place stays the
+// preposition (向かいに).
+TEST_F(RunUnit, OppositeAsANounAndAPreposition) {
+    const Case parts[] = {
+        {"This option is the opposite of --quiet.", 0, "--quietの反対"},
+        {"He lives opposite the park.", 0, "公園の向かいに"},
+    };
+    expect_parts(parts);
+}
+
 // neither of takes a verb of either number, as none of does: どちらも〜ない.
 TEST_F(RunUnit, NeitherOfWithEitherNumber) {
     const Case whole[] = {
