@@ -21,11 +21,17 @@ int tag_fallback(TagState& s) {
                 (cand.next == s.cand[reading].next && cand.prefixCost < s.cand[reading].prefixCost))
                 reading = c;
         }
-        for (int n = at.firstNode; n < at.firstNode + at.nodeCount; ++n)
+        // A category with attribute 0x01 (the head of a list) says nothing
+        // alone and is never a piece.
+        const auto& cats = pos_group_tables().categories;
+        for (int n = at.firstNode; n < at.firstNode + at.nodeCount; ++n) {
+            if (s.nodes[n].category < cats.size() && (cats[s.nodes[n].category].attr & 0x01))
+                continue;
             if (node < 0 || s.nodes[n].end > s.nodes[node].end ||
                 (s.nodes[n].end == s.nodes[node].end &&
                  tag_best_cost(s, n) < tag_best_cost(s, node)))
                 node = n;
+        }
         bool takeNode = node >= 0 && (reading < 0 || s.nodes[node].end > s.cand[reading].next ||
                                       (s.nodes[node].end == s.cand[reading].next &&
                                        tag_best_cost(s, node) < s.cand[reading].prefixCost));

@@ -178,6 +178,25 @@ TEST_F(BuilderTest, AgreementClashFallsBackToPieces) {
     EXPECT_EQ(f.alternatives[f.start[f.nodeCount - 1]].rule, 0);
 }
 
+TEST_F(TagFixture, ACategoryWithAttributeOneIsNoPiece) {
+    // LS (attribute 0x01, the head of a list) spans "pens . cats" but says
+    // nothing alone: the fallback takes its noun phrases and the stop as
+    // pieces. Without the attribute LS itself is the longest piece.
+    const std::string listHead =
+        "rule LS agree=5\n"
+        "  NP role=5 w=4 tpl=-:50\n"
+        "  [prd]\n"
+        "  NP role=5 w=4 tpl=-:50\n";
+    const char unit[] = "pens/noup ./prd cats/noup this/pn1s";
+    load(std::string(kPos) + "phrase LS 0x01\n", std::string(kGrammar) + listHead);
+    ASSERT_EQ(run(tagUnit(unit)), 0);
+    EXPECT_TRUE(prs_forest().fallback);
+    EXPECT_EQ(best(), "TP(pens . cats this)");
+    load(std::string(kPos) + "phrase LS 0\n", std::string(kGrammar) + listHead);
+    ASSERT_EQ(run(tagUnit(unit)), 0);
+    EXPECT_EQ(best(), "TP(LS(NP(pens) . NP(cats)) this)");
+}
+
 TEST_F(BuilderTest, PositionsWithoutPiecesCostFifty) {
     // "tom's" is a possessive of a name without attribute bit 2: it never
     // reaches the forest, and its position adds 50 with no piece.
