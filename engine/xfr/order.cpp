@@ -1033,12 +1033,55 @@ void adjective_label(int n) {
         w->conjType = 0;
 }
 
+// A line that opens with the noun default and its to-phrase (Defaults to the
+// current directory.) says what the default is: the noun as the topic and
+// the value after it, before the stop (デフォルトは現在のディレクトリ。).
+void default_value(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || !w || w->wordClass != 4 ||
+        !xfr_text_in(w, {"default", "defaults"}))
+        return;
+    int value = XFR_NONE, stop = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "Y"))
+            stop = c;
+        else if (xfr_is(c, "O") && value == XFR_NONE &&
+                 xfr_head_is(xfr_word_at(xfr_at(c).marker), "to"))
+            value = c;
+        else
+            return;
+    }
+    if (value == XFR_NONE)
+        return;
+    w->equivText = "デフォルトは";
+    xfr_set_particle(value, "");
+    xfr_word_at(xfr_at(value).marker)->equivText = "";
+    xfr_move(value, xfr_at(n).parent, n);
+    if (stop != XFR_NONE)
+        xfr_move(stop, xfr_at(n).parent, value);
+}
+
+// A number after the noun default, as a note in brackets holds it (default
+// 76), is the default's value: デフォルトは76, not デフォルト76.
+void default_number(int n) {
+    const TransferWord* number = xfr_word_at(n);
+    const int a = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE;
+    TransferWord* noun = xfr_word_at(a);
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || !xfr_pos_is(number, "num") ||
+        !xfr_is(a, "A") || xfr_valid(xfr_at(a).nextSibling) || xfr_valid(xfr_at(a).firstChild) ||
+        !xfr_text_is(noun, "default"))
+        return;
+    noun->equivText = "デフォルトは";
+}
+
 void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, command_and_consequence);
     xfr_post_order(n, verbless_sentence_and_its_conjunct);
     xfr_post_order(n, adjective_label);
     xfr_post_order(n, purpose_of_command);
     xfr_post_order(n, note_before_stop);
+    xfr_post_order(n, default_value);
+    xfr_post_order(n, default_number);
 }
 
 // A note in brackets on a whole predicate (do not treat '/' specially (the

@@ -1504,6 +1504,12 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Overwrite metadata of existing directories when extracting (default).",
          "上書きする（デフォルト）。", "。（"},
         {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
+        // A line opening with Defaults to, and a number after default in a
+        // note, give the default's value: デフォルトはX.
+        {"Defaults to the home directory.", "デフォルトはホームディレクトリ。", "に"},
+        {"Defaults to 30 seconds.", "デフォルトは30秒。", "に"},
+        {"wrap lines after COLS characters (default 76)", "（デフォルトは76）", "デフォルト76"},
+        {"The port defaults to 80.", "80をデフォルトとする", "デフォルトは"},
         // The note takes the technical senses of its line, whose words and
         // the note's together make it technical; an everyday line keeps its.
         {"maximum line width (default of 75 columns)", "最大行幅", "柱"},
