@@ -1074,6 +1074,14 @@ void default_number(int n) {
     noun->equivText = "デフォルトは";
 }
 
+// e.g. opening a note in brackets (e.g. foo or bar) introduces examples:
+// 例： and the examples, as translators write it (例：1K 234M), not 例えば、.
+void example_note(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (eng_state().nestedUnit && w && w->sourceStart == 0 && xfr_text_in(w, {"e.g.", "e.g.,"}))
+        w->equivText = "例：";
+}
+
 void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, command_and_consequence);
     xfr_post_order(n, verbless_sentence_and_its_conjunct);
@@ -1082,6 +1090,7 @@ void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, note_before_stop);
     xfr_post_order(n, default_value);
     xfr_post_order(n, default_number);
+    xfr_post_order(n, example_note);
 }
 
 // A note in brackets on a whole predicate (do not treat '/' specially (the

@@ -1349,7 +1349,7 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"output directory containing locale-dependent data", "依存の", "dependent"},
         {"print all current settings in a stty-readable form", "sttyで読める", "readable"},
         {"fill width with a comma-separated list of entries", "コンマ区切りの", "separated"},
-        {"print sizes in powers of 1024 (e.g., 1023M)", "例えば", "e.g."},
+        {"print sizes in powers of 1024 (e.g., 1023M)", "（例：1023M）", "e.g."},
         {"Searches are case-sensitive.", "大文字と小文字を区別する", "ケース"},
         {"Compile into XDR routines.", "ルーチン", "日課"},
         {"generate output as TeX directives", "ディレクティブ", "指示"},
@@ -1510,6 +1510,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Defaults to 30 seconds.", "デフォルトは30秒。", "に"},
         {"wrap lines after COLS characters (default 76)", "（デフォルトは76）", "デフォルト76"},
         {"The port defaults to 80.", "80をデフォルトとする", "デフォルトは"},
+        // e.g. opening a note in brackets introduces its examples: 例：.
+        {"show sizes in a readable format (e.g., 1K 2M)", "（例：1K 2M）", "例えば"},
+        {"Use a short name, e.g. foo.", "例えば", "例："},
         // The note takes the technical senses of its line, whose words and
         // the note's together make it technical; an everyday line keeps its.
         {"maximum line width (default of 75 columns)", "最大行幅", "柱"},
