@@ -1033,6 +1033,8 @@ void adjective_label(int n) {
         w->conjType = 0;
 }
 
+namespace {
+
 // A line that opens with the noun default and its to-phrase (Defaults to the
 // current directory.) says what the default is: the noun as the topic and
 // the value after it, before the stop (デフォルトは現在のディレクトリ。).
@@ -1082,6 +1084,8 @@ void example_note(int n) {
         w->equivText = "例：";
 }
 
+}  // namespace
+
 void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, command_and_consequence);
     xfr_post_order(n, verbless_sentence_and_its_conjunct);
@@ -1093,11 +1097,42 @@ void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, example_note);
 }
 
+namespace {
+
+// The latest start in the English of the words under n, the stop left out.
+int last_start(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    int last = w && w->sourceStart != 0xFFFF ? w->sourceStart : -1;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "Y"))
+            last = std::max(last, last_start(c));
+    return last;
+}
+
+// A note that gives the default (default, the default, default 76) and ends
+// its predicate says what is done unless told otherwise, not what the noun
+// before it is (print the output in color (default): 色で出力を表示する
+// （デフォルト）): it becomes the predicate's note.
+void default_note_on_predicate(int k) {
+    const TransferWord* w = xfr_word_at(k);
+    int v = xfr_at(k).parent;
+    if (!xfr_is(k, "$") || !w || !w->equivText ||
+        !std::string_view(w->equivText).starts_with("デフォルト") || xfr_is(v, "V1"))
+        return;
+    while (xfr_valid(v) && !xfr_is(v, "V"))
+        v = xfr_is(v, "OPA") ? xfr_at(v).parent : XFR_NONE;
+    if (xfr_valid(v) && xfr_word_at(v) && last_start(v) == last_start(k))
+        xfr_move(k, v, XFR_LAST);
+}
+
+}  // namespace
+
 // A note in brackets on a whole predicate (do not treat '/' specially (the
 // default)) is written after it in its brackets, as a bracketed note after
 // a sentence is, before the final stop: 特別扱いしない（デフォルト）. An
 // adjective in brackets keeps its place after the adjective's form.
 void xfr_predicate_notes(int n) {
+    xfr_post_order(n, default_note_on_predicate);
     xfr_post_order(n, [](int k) {
         const TransferWord* w = xfr_word_at(k);
         int v = xfr_at(k).parent;

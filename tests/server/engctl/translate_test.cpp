@@ -1504,6 +1504,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Overwrite metadata of existing directories when extracting (default).",
          "上書きする（デフォルト）。", "。（"},
         {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
+        // Also when the command's last noun took it.
+        {"sort the entries by name (default)", "する（デフォルト）", "名前（"},
+        {"set the tab width (default 8)", "（デフォルトは8）", "幅（"},
         // A line opening with Defaults to, and a number after default in a
         // note, give the default's value: デフォルトはX.
         {"Defaults to the home directory.", "デフォルトはホームディレクトリ。", "に"},
