@@ -1035,6 +1035,16 @@ void adjective_label(int n) {
 
 namespace {
 
+// The latest start in the English of the words under n, the stop left out.
+int last_start(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    int last = w && w->sourceStart != 0xFFFF ? w->sourceStart : -1;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "Y"))
+            last = std::max(last, last_start(c));
+    return last;
+}
+
 // A line that opens with the noun default and its to-phrase (Defaults to the
 // current directory.) says what the default is: the noun as the topic and
 // the value after it, before the stop (デフォルトは現在のディレクトリ。).
@@ -1084,6 +1094,63 @@ void example_note(int n) {
         w->equivText = "例：";
 }
 
+// Whether a node holds word i.
+bool held(int i) {
+    const XfrState& g = xfr_state();
+    for (int n = 0; n < g.nodeCount; ++n)
+        if (g.nodes[n].word == i && g.nodes[n].category != 0)
+            return true;
+    return false;
+}
+
+// The preposition instead of before another prepositional phrase (read from
+// the file instead of from standard input), which no node holds: its start in
+// the English, or -1.
+int instead_before_phrase(int v) {
+    const XfrState& g = xfr_state();
+    for (int i = 0; i < g.wordCount; ++i)
+        if (xfr_text_is(&g.words[i], "instead of") && g.words[i].sourceStart != 0xFFFF &&
+            !held(i) && last_start(v) > g.words[i].sourceStart &&
+            start_of(v) < g.words[i].sourceStart)
+            return g.words[i].sourceStart;
+    return -1;
+}
+
+// The phrase after instead of is what is not so: its particle (but に) and ではなく,
+// said before the phrase it gives way to (標準入力からではなくファイルから
+// 読み込む).
+void instead_of_phrase(int v) {
+    const int instead = xfr_is(v, "V") ? instead_before_phrase(v) : -1;
+    if (instead < 0)
+        return;
+    int before = XFR_NONE, after = XFR_NONE;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const int start = start_of(c);
+        if (!xfr_is(c, "O") || start == 0xFFFF)
+            continue;
+        if (start < instead && (before == XFR_NONE || start > start_of(before)))
+            before = c;
+        if (start > instead && (after == XFR_NONE || start < start_of(after)))
+            after = c;
+    }
+    TransferWord* marker = xfr_word_at(xfr_valid(after) ? xfr_at(after).marker : XFR_NONE);
+    if (before == XFR_NONE || !marker || !marker->equivText || !*marker->equivText)
+        return;
+    // The phrase fills no case slot of the verb, whose text would stand for
+    // the preposition's: it takes the preposition's text as its particle.
+    const int markerNode = xfr_at(after).marker;
+    XfrState& g = xfr_state();
+    for (int i = 0; i < g.argCount; ++i)
+        if (g.args[i].filler == after || g.args[i].filler == markerNode)
+            g.args[i].filler = uint16_t(XFR_NONE);
+    // に goes before ではなく (端末ではなくファイルに); から and the others stay.
+    const std::string_view particle = marker->equivText;
+    xfr_set_particle(after, (std::string(particle == "に" ? "" : particle) + "ではなく").c_str());
+    marker->equivText = "";
+    xfr_at(after).marker = XFR_NONE;
+    xfr_move(after, v, node_prev_sibling(before));
+}
+
 }  // namespace
 
 void xfr_commands_and_consequences(int n) {
@@ -1095,19 +1162,10 @@ void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, default_value);
     xfr_post_order(n, default_number);
     xfr_post_order(n, example_note);
+    xfr_post_order(n, instead_of_phrase);
 }
 
 namespace {
-
-// The latest start in the English of the words under n, the stop left out.
-int last_start(int n) {
-    const TransferWord* w = xfr_word_at(n);
-    int last = w && w->sourceStart != 0xFFFF ? w->sourceStart : -1;
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (!xfr_is(c, "Y"))
-            last = std::max(last, last_start(c));
-    return last;
-}
 
 // A note that gives the default (default, the default, default 76) and ends
 // its predicate says what is done unless told otherwise, not what the noun

@@ -1498,6 +1498,11 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Decompress the given executables instead of compressing them.", "圧縮する代わりに",
          "ことの"},
         {"He walked instead of taking the bus.", "バスに乗る代わりに", "ことの"},
+        // Before a prepositional phrase it denies that phrase, said first
+        // with ではなく (に dropped before it).
+        {"read the names from a file instead of from the command line",
+         "コマンドラインからではなくファイルから", "代わりに"},
+        {"send errors to the log instead of to the screen", "画面ではなくログに", "画面に"},
         // A note in brackets on a whole command or piece follows it, in its
         // brackets and before the stop.
         {"resolve symlinks as encountered (default)", "解決する（デフォルト）", "、（"},
