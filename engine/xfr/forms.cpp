@@ -227,6 +227,12 @@ void node_flags_to_word(int n) {
     // gives (住みなさい, 家で働きなさい); be + -ing keeps it.
     if ((node & NODE_IMPERATIVE) && !(node & NODE_PROGRESSIVE))
         w->equivFlags &= ~EQUIV_PROGRESSIVE;
+    // In documentation a participle after its noun that not denies names the
+    // kind by what it never does: the plain negative (パターンを含まない行),
+    // not 含んでいない; everyday text keeps the state (帽子をかぶっていない男).
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    if (documentation && xfr_is(n, "R") && (w->equivFlags & XFR_NEGATION) && !(node & NODE_PASSIVE))
+        w->equivFlags &= ~EQUIV_PROGRESSIVE;
 }
 
 void noun_flags_to_verb(int n) {

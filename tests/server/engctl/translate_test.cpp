@@ -1518,6 +1518,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Defaults to 30 seconds.", "デフォルトは30秒。", "に"},
         {"wrap lines after COLS characters (default 76)", "（デフォルトは76）", "デフォルト76"},
         {"The port defaults to 80.", "80をデフォルトとする", "デフォルトは"},
+        // A denied participle after its noun names a kind in documentation
+        // (含まない); everyday text keeps the state (かぶっていない).
+        {"skip files not containing the pattern", "パターンを含まないファイル", "含んでいない"},
+        {"I saw a man not wearing a hat.", "帽子をかぶっていない男", "かぶらない"},
         // e.g. opening a note in brackets introduces its examples: 例：.
         {"show sizes in a readable format (e.g., 1K 2M)", "（例：1K 2M）", "例えば"},
         {"Use a short name, e.g. foo.", "例えば", "例："},
