@@ -1151,6 +1151,28 @@ void instead_of_phrase(int v) {
     xfr_move(after, v, node_prev_sibling(before));
 }
 
+// whether and a to-infinitive that no phrase joined (Specifies whether to
+// follow symbolic links, whether to colorize the output): the infinitive's
+// verb and かどうか, the object of a verb alone before them
+// (シンボリックリンクをたどるかどうかを指定する).
+void whether_to_pieces(int n) {
+    const TransferWord* whether = xfr_word_at(n);
+    const int clause = xfr_valid(n) ? xfr_at(n).nextSibling : XFR_NONE;
+    const int m = xfr_is(clause, "1") ? node_child(clause, 'M') : XFR_NONE;
+    if (!xfr_pieces() || !xfr_is(n, "1") || xfr_at(n).parent != 0 ||
+        !xfr_text_is(whether, "whether") || m == XFR_NONE ||
+        !xfr_rewrite_in_form(xfr_word_at(m), 'S', 0, "かどうか", '0'))
+        return;
+    const int verb = node_prev_sibling(n);
+    const TransferWord* v = xfr_word_at(verb);
+    node_unlink(n);
+    if (!xfr_is(verb, "1") || !v || v->conjType == 0 || xfr_valid(xfr_at(verb).firstChild))
+        return;
+    xfr_set_particle(m, "を");
+    xfr_move(clause, verb, XFR_NONE);
+    xfr_at(clause).category = 'O';
+}
+
 }  // namespace
 
 void xfr_commands_and_consequences(int n) {
@@ -1163,6 +1185,7 @@ void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, default_number);
     xfr_post_order(n, example_note);
     xfr_post_order(n, instead_of_phrase);
+    xfr_post_order(n, whether_to_pieces);
 }
 
 namespace {

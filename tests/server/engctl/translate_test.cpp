@@ -1522,6 +1522,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // (含まない); everyday text keeps the state (かぶっていない).
         {"skip files not containing the pattern", "パターンを含まないファイル", "含んでいない"},
         {"I saw a man not wearing a hat.", "帽子をかぶっていない男", "かぶらない"},
+        // whether to V: the verb and かどうか, the object of a verb before it.
+        {"Controls whether to follow symbolic links.", "かどうかを制御する", "、かどうか"},
+        {"whether to compress the output", "出力を圧縮するかどうか", "、かどうか"},
         // e.g. opening a note in brackets introduces its examples: 例：.
         {"show sizes in a readable format (e.g., 1K 2M)", "（例：1K 2M）", "例えば"},
         {"Use a short name, e.g. foo.", "例えば", "例："},
