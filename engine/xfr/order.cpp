@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -1173,6 +1174,38 @@ void whether_to_pieces(int n) {
     xfr_at(clause).category = 'O';
 }
 
+// Whether a word under n is a version: a number with its points (1.18.5,
+// 2.62) or the noun version.
+bool holds_version(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    const std::string_view english = w && w->textBase ? w->textBase : "";
+    for (std::size_t i = 1; i + 1 < english.size(); ++i)
+        if (english[i] == '.' && std::isdigit(uint8_t(english[i - 1])) &&
+            std::isdigit(uint8_t(english[i + 1])))
+            return true;
+    if (xfr_text_is(w, "version"))
+        return true;
+    for (int c = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (holds_version(c))
+            return true;
+    return false;
+}
+
+// since and a version (since dpkg 1.18.5, Since GLib 2.62) is where a
+// release line starts: 以降, not the 以来 of a time until now.
+void since_version(int n) {
+    // The preposition marks the phrase, or heads a note of its own (since
+    // dpkg 1.18.5) with its object under it.
+    TransferWord* marker = xfr_valid(n) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    TransferWord* own = xfr_word_at(n);
+    const int object = xfr_valid(n) ? node_child(n, 'O') : XFR_NONE;
+    TransferWord* since = marker ? marker : object != XFR_NONE ? own : nullptr;
+    if (since && xfr_text_is(since, "since") && since->equivText &&
+        std::strcmp(since->equivText, "以来") == 0 && holds_version(marker ? n : object))
+        since->equivText = "以降";
+}
+
 }  // namespace
 
 void xfr_commands_and_consequences(int n) {
@@ -1186,19 +1219,22 @@ void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, example_note);
     xfr_post_order(n, instead_of_phrase);
     xfr_post_order(n, whether_to_pieces);
+    xfr_post_order(n, since_version);
 }
 
 namespace {
 
-// A note that gives the default (default, the default, default 76) and ends
-// its predicate says what is done unless told otherwise, not what the noun
-// before it is (print the output in color (default): 色で出力を表示する
-// （デフォルト）): it becomes the predicate's note.
+// A note that gives the default (default, the default, default 76) or the
+// release that brought the behaviour (since 1.18.5) and ends its predicate
+// is on the whole predicate, not on the noun before it (print the output in
+// color (default): 色で出力を表示する（デフォルト）): it becomes the
+// predicate's note.
 void default_note_on_predicate(int k) {
     const TransferWord* w = xfr_word_at(k);
     int v = xfr_at(k).parent;
-    if (!xfr_is(k, "$") || !w || !w->equivText ||
-        !std::string_view(w->equivText).starts_with("デフォルト") || xfr_is(v, "V1"))
+    const std::string_view note = w && w->equivText ? w->equivText : "";
+    if (!xfr_is(k, "$") || !(note.starts_with("デフォルト") || note.ends_with("以降")) ||
+        xfr_is(v, "V1"))
         return;
     while (xfr_valid(v) && !xfr_is(v, "V"))
         v = xfr_is(v, "OPA") ? xfr_at(v).parent : XFR_NONE;

@@ -1522,6 +1522,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // (含まない); everyday text keeps the state (かぶっていない).
         {"skip files not containing the pattern", "パターンを含まないファイル", "含んでいない"},
         {"I saw a man not wearing a hat.", "帽子をかぶっていない男", "かぶらない"},
+        // since and a release is where the release line starts: 以降; a time
+        // keeps 以来.
+        {"set the sort order (since dpkg 1.18.5)", "（dpkg 1.18.5以降）", "以来"},
+        {"He has lived here since 2001.", "2001年以来", "以降"},
         // whether to V: the verb and かどうか, the object of a verb before it.
         {"Controls whether to follow symbolic links.", "かどうかを制御する", "、かどうか"},
         {"whether to compress the output", "出力を圧縮するかどうか", "、かどうか"},
