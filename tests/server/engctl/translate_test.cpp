@@ -690,7 +690,8 @@ TEST_F(EngTranslate, LinesOfTechnicalDocumentsEndAsTheirPagesWrite) {
         {"KDT", "do not treat '/' specially (the default)", "ません(デフォルト)。", "（"},
         {"KT", "output a normal diff (the default)", "(デフォルト)", "）"},
         {"KD", "Output a normal diff (the default).", "（デフォルト）", "(デフォルト)"},
-        {"KDT", "run COMMAND at the end of each tape (implies -M)", "実行します。", "。)"},
+        {"KDT", "run COMMAND at the end of each tape (implies -M)",
+         "実行します(-Mを暗黙に指定します)。", "。)"},
         {"KDT", "Options", "オプション", "。"},
     });
 }
@@ -1512,6 +1513,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // Also when the command's last noun took it.
         {"sort the entries by name (default)", "する（デフォルト）", "名前（"},
         {"set the tab width (default 8)", "（デフォルトは8）", "幅（"},
+        {"do not remove an existing file (overrides a previous -k option)",
+         "（前の-kオプションを上書きする）", "ファイル（"},
+        // A word naming the noun again stays on it.
+        {"print the most significant bit (msb)", "ビット（MSB）を表示", "表示する（MSB）"},
         // A line opening with Defaults to, and a number after default in a
         // note, give the default's value: デフォルトはX.
         {"Defaults to the home directory.", "デフォルトはホームディレクトリ。", "に"},
