@@ -1206,6 +1206,32 @@ void since_version(int n) {
         since->equivText = "以降";
 }
 
+// Whether n is an adverbial clause of condition or occasion (if the file is
+// missing, when it is set).
+bool condition_clause(int n) {
+    return xfr_is(n, "3") &&
+           (xfr_conjunction_class(xfr_word_at(node_child(n, '&'))) & XFR_OCCASION);
+}
+
+// then after a condition (If the file is missing, then the default is
+// used) only marks where the consequence starts, which the condition's
+// ば or 場合 already does: it writes nothing (not それから).
+void then_after_condition(int n) {
+    TransferWord* then = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    if (!xfr_text_is(then, "then") || !then->equivText || !*then->equivText)
+        return;
+    for (int c = xfr_at(xfr_at(n).parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        bool condition = condition_clause(c) && start_of(c) < start_of(n);
+        for (int g = xfr_is(c, "V") ? xfr_at(c).firstChild : XFR_NONE; xfr_valid(g) && !condition;
+             g = xfr_at(g).nextSibling)
+            condition = condition_clause(g) && start_of(g) < start_of(n);
+        if (condition) {
+            then->equivText = "";
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void xfr_commands_and_consequences(int n) {
@@ -1220,6 +1246,7 @@ void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, instead_of_phrase);
     xfr_post_order(n, whether_to_pieces);
     xfr_post_order(n, since_version);
+    xfr_post_order(n, then_after_condition);
 }
 
 namespace {

@@ -1531,6 +1531,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // keeps 以来.
         {"set the sort order (since dpkg 1.18.5)", "（dpkg 1.18.5以降）", "以来"},
         {"He has lived here since 2001.", "2001年以来", "以降"},
+        // then after a condition writes nothing; after another act it is a
+        // sequence.
+        {"If the option is set, then the file is ignored.", "、ファイルは無視される", "それから"},
+        {"Open the file, then close it.", "それから", "ば"},
         // whether to V: the verb and かどうか, the object of a verb before it.
         {"Controls whether to follow symbolic links.", "かどうかを制御する", "、かどうか"},
         {"whether to compress the output", "出力を圧縮するかどうか", "、かどうか"},
