@@ -1220,6 +1220,14 @@ void then_after_condition(int n) {
     TransferWord* then = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
     if (!xfr_text_is(then, "then") || !then->equivText || !*then->equivText)
         return;
+    // The parse may close the condition with it (if CTX is specified then
+    // set ...).
+    const int v = xfr_at(n).parent;
+    if (xfr_is(v, "V") && condition_clause(xfr_at(v).parent) &&
+        last_start(xfr_at(v).parent) == start_of(n)) {
+        then->equivText = "";
+        return;
+    }
     for (int c = xfr_at(xfr_at(n).parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         bool condition = condition_clause(c) && start_of(c) < start_of(n);
         for (int g = xfr_is(c, "V") ? xfr_at(c).firstChild : XFR_NONE; xfr_valid(g) && !condition;

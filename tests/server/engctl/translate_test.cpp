@@ -1534,6 +1534,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // then after a condition writes nothing; after another act it is a
         // sequence.
         {"If the option is set, then the file is ignored.", "、ファイルは無視される", "それから"},
+        {"if CTX is specified then set the context to CTX", "CTXが指定されれば、", "それから"},
         {"Open the file, then close it.", "それから", "ば"},
         // whether to V: the verb and かどうか, the object of a verb before it.
         {"Controls whether to follow symbolic links.", "かどうかを制御する", "、かどうか"},
