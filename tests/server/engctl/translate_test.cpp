@@ -1536,6 +1536,12 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"If the option is set, then the file is ignored.", "、ファイルは無視される", "それから"},
         {"if CTX is specified then set the context to CTX", "CTXが指定されれば、", "それから"},
         {"Open the file, then close it.", "それから", "ば"},
+        // any on what a command or an adverbial clause of documentation
+        // handles is the plain noun; whichever one of a statement stays
+        // どんな…でも.
+        {"ignore any whitespace in the input", "空白を無視する", "どんな"},
+        {"These limits apply after any startup files are read.", "ファイルが読まれた後", "どんな"},
+        {"Any user can read the file.", "どんなユーザーでも", "ユーザーは"},
         // whether to V: the verb and かどうか, the object of a verb before it.
         {"Controls whether to follow symbolic links.", "かどうかを制御する", "、かどうか"},
         {"whether to compress the output", "出力を圧縮するかどうか", "、かどうか"},
