@@ -1240,6 +1240,33 @@ void then_after_condition(int n) {
     }
 }
 
+// be free to V says the subject may do it as it likes: the act with ことが
+// and 自由にできる (あなたはそれを変更して再配布することが自由にできる), not
+// the 暇 of free time.
+void free_to(int n) {
+    TransferWord* free = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    const int clause = xfr_valid(n) ? node_child(n, '6') : XFR_NONE;
+    const int act = clause != XFR_NONE ? node_child(clause, 'M') : XFR_NONE;
+    if (!free || !xfr_text_is(free, "free") || !xfr_pos_is(free, "adj") || act == XFR_NONE ||
+        !(xfr_at(n).formFlags & XFR_COPULA))
+        return;
+    // The act's verb, the last of verbs joined by and.
+    int verb = xfr_word_at(act) ? act : XFR_NONE;
+    for (int c = xfr_at(act).firstChild; verb == XFR_NONE && xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "V") && xfr_word_at(c) &&
+            !xfr_valid(node_next_of(xfr_at(c).nextSibling, 'V')))
+            verb = c;
+    if (verb == XFR_NONE || !xfr_rewrite_in_form(xfr_word_at(verb), 'S', 0, "ことが", '0'))
+        return;
+    xfr_set_particle(verb, "");
+    if (verb != act)
+        xfr_set_particle(act, "");
+    free->equivText = "自由にでき";
+    free->conjType = uint8_t(rec_conj_type_of_letter('I'));
+    xfr_at(n).formFlags &= ~XFR_COPULA;
+}
+
 }  // namespace
 
 void xfr_commands_and_consequences(int n) {
@@ -1255,6 +1282,7 @@ void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, whether_to_pieces);
     xfr_post_order(n, since_version);
     xfr_post_order(n, then_after_condition);
+    xfr_post_order(n, free_to);
 }
 
 namespace {

@@ -1542,6 +1542,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"ignore any whitespace in the input", "空白を無視する", "どんな"},
         {"These limits apply after any startup files are read.", "ファイルが読まれた後", "どんな"},
         {"Any user can read the file.", "どんなユーザーでも", "ユーザーは"},
+        // be free to V: 自由にできる, not the 暇 of free time.
+        {"You are free to use the program.", "使うことが自由にできる", "暇"},
+        {"The room is free.", "無料", "自由に"},
         // whether to V: the verb and かどうか, the object of a verb before it.
         {"Controls whether to follow symbolic links.", "かどうかを制御する", "、かどうか"},
         {"whether to compress the output", "出力を圧縮するかどうか", "、かどうか"},
