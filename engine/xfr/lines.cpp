@@ -240,6 +240,24 @@ void free_to(int n) {
     xfr_at(n).formFlags &= ~XFR_COPULA;
 }
 
+// only before a when-clause (report only when a change is made) limits the
+// act to that case, which no question asks: the clause is a condition with
+// 場合にのみ (変更が作られた場合にのみ報告する), not いつ…か.
+void only_when(int n) {
+    const int v = xfr_is(n, "5") ? node_child(n, 'V') : XFR_NONE;
+    const int when = v != XFR_NONE ? node_child(v, 'D') : XFR_NONE;
+    const int only = node_prev_sibling(n);
+    TransferWord* w = xfr_word_at(when);
+    TransferWord* o = xfr_is(only, "D") ? xfr_word_at(only) : nullptr;
+    if (!xfr_text_is(w, "when") || !xfr_text_is(o, "only") || start_of(when) != start_of(n))
+        return;
+    o->equivText = "";
+    w->equivText = "場合にのみ";
+    xfr_move(when, n, XFR_LAST);
+    xfr_at(when).category = '&';
+    xfr_at(n).category = '3';
+}
+
 }  // namespace
 
 // The latest start in the English of the words under n, the stop left out.
@@ -261,4 +279,5 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, since_version);
     xfr_post_order(n, then_after_condition);
     xfr_post_order(n, free_to);
+    xfr_post_order(n, only_when);
 }

@@ -1545,6 +1545,8 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // be free to V: 自由にできる, not the 暇 of free time.
         {"You are free to use the program.", "使うことが自由にできる", "暇"},
         {"The room is free.", "無料", "自由に"},
+        // only when limits the act to a case: 場合にのみ, no question.
+        {"report only when a file is removed", "場合にのみ報告する", "いつ"},
         // whether to V: the verb and かどうか, the object of a verb before it.
         {"Controls whether to follow symbolic links.", "かどうかを制御する", "、かどうか"},
         {"whether to compress the output", "出力を圧縮するかどうか", "、かどうか"},
