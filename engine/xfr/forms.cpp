@@ -227,6 +227,12 @@ void node_flags_to_word(int n) {
     // gives (住みなさい, 家で働きなさい); be + -ing keeps it.
     if ((node & NODE_IMPERATIVE) && !(node & NODE_PROGRESSIVE))
         w->equivFlags &= ~EQUIV_PROGRESSIVE;
+    // In documentation a participle after its noun that not denies names the
+    // kind by what it never does: the plain negative (パターンを含まない行),
+    // not 含んでいない; everyday text keeps the state (帽子をかぶっていない男).
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    if (documentation && xfr_is(n, "R") && (w->equivFlags & XFR_NEGATION) && !(node & NODE_PASSIVE))
+        w->equivFlags &= ~EQUIV_PROGRESSIVE;
 }
 
 void noun_flags_to_verb(int n) {
@@ -405,10 +411,23 @@ const char* denied_pronoun(const TransferWord* w) {
 
 // any of a subject or an object that the statement holds for whichever one
 // is chosen is どんな … でも, which stands for the case particle (どんなペンでも
-// 使える, どんな子供でもそれができる).
-void free_choice(int noun, int v) {
-    if (xfr_is(noun, "SO") && xfr_at(noun).parent == v)
+// 使える, どんな子供でもそれができる). Documentation says that of what a
+// command or an adverbial clause does (ignore any whitespace, after any
+// startup files are read) without any: the plain noun (空白を無視する, 起動
+// ファイルが読まれた後で). False when any is left as it is.
+bool free_choice(TransferWord* any, int noun, int v) {
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    const bool command = eng_state().helpLine || (xfr_at(v).formFlags & NODE_IMPERATIVE);
+    const bool adverbial = xfr_is(xfr_at(v).parent, "3");
+    if (xfr_is(noun, "SO") && xfr_at(noun).parent == v &&
+        !(documentation && (command || adverbial))) {
         xfr_at(noun).particle = int16_t(pool_add("!でも"));
+        return true;
+    }
+    if (!documentation || !(command || adverbial))
+        return false;
+    any->equivText = "";
+    return true;
 }
 
 void some_in_doubt(int n) {
@@ -425,7 +444,7 @@ void some_in_doubt(int n) {
             if (determiner && text)
                 any->equivText = text;
             else if (determiner)
-                free_choice(xfr_at(n).parent, p);
+                free_choice(any, xfr_at(n).parent, p);
             else if (denied && text && !*text)
                 any->equivText = denied;
             return;

@@ -1039,13 +1039,41 @@ void xfr_commands_and_consequences(int n) {
     xfr_post_order(n, adjective_label);
     xfr_post_order(n, purpose_of_command);
     xfr_post_order(n, note_before_stop);
+    xfr_line_idioms(n);
 }
+
+namespace {
+
+// A note that ends its sentence and says more than one word on it (overrides
+// a previous -i option, same as -r, since 1.18.5), or gives the default
+// (default, the default), is on the whole predicate, not on the noun before
+// it (print the output in color (default): 色で出力を表示する（デフォルト）):
+// it becomes the predicate's note. A word that names the noun again keeps
+// its place (most significant bit (msb): 最上位ビット（MSB）).
+void note_on_predicate(int k) {
+    const TransferWord* w = xfr_word_at(k);
+    int v = xfr_at(k).parent;
+    const std::string_view note = w && w->equivText ? w->equivText : "";
+    const std::string_view english = w && w->textBase ? w->textBase : "";
+    if (!xfr_is(k, "$") || !(note.starts_with("デフォルト") || english.find(' ') != english.npos) ||
+        xfr_is(v, "V1"))
+        return;
+    while (xfr_valid(v) && !xfr_is(v, "V"))
+        v = xfr_is(v, "OPA") ? xfr_at(v).parent : XFR_NONE;
+    // The note closes the sentence: a predicate joined to another keeps
+    // its words together (テンプレートを必要とし、…).
+    if (xfr_valid(v) && xfr_word_at(v) && xfr_last_start(0) == xfr_last_start(k))
+        xfr_move(k, v, XFR_LAST);
+}
+
+}  // namespace
 
 // A note in brackets on a whole predicate (do not treat '/' specially (the
 // default)) is written after it in its brackets, as a bracketed note after
 // a sentence is, before the final stop: 特別扱いしない（デフォルト）. An
 // adjective in brackets keeps its place after the adjective's form.
 void xfr_predicate_notes(int n) {
+    xfr_post_order(n, note_on_predicate);
     xfr_post_order(n, [](int k) {
         const TransferWord* w = xfr_word_at(k);
         int v = xfr_at(k).parent;

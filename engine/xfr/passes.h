@@ -76,6 +76,7 @@ void xfr_coordinated_verbs(int n);
 void xfr_commands_and_consequences(int n);
 // A bracketed note on a predicate becomes a note written after it.
 void xfr_predicate_notes(int n);
+void xfr_line_idioms(int n);  // デフォルトはX, 例：, ではなく, かどうか, 以降
 void xfr_ranges(int n);
 void xfr_rates(int n);
 void xfr_means_done(int n);
@@ -270,6 +271,9 @@ bool xfr_asks(int n);
 void xfr_order_head_final(int n, bool keepFront);
 
 // --- Helpers of the passes -------------------------------------------------
+// The latest start in the English of the words under n, the stop left out;
+// -1 when none.
+int xfr_last_start(int n);
 // Whether the sense chosen for w has a category at or below one of the
 // category codes (codes 0 and below match nothing).
 bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds);

@@ -3,6 +3,7 @@
 // a part of it (一部の学生); a quality
 // compared with another is the side it is on (単純なほうが複雑なよりよい).
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -342,14 +343,31 @@ bool has_than(int n) {
     return false;
 }
 
+// N times before a comparative (three times faster) multiplies: 3倍, not the
+// 3回 of a count of times.
+bool times_count(const TransferWord* w) {
+    return w && w->textBase && w->equivText && std::string_view(w->textBase).ends_with("times") &&
+           std::string_view(w->equivText).ends_with("回");
+}
+
+// The count of times as a multiple (3回: 3倍), or null when the text buffer is full.
+const char* multiple(const TransferWord* w) {
+    const std::string_view text = w->equivText;
+    const int at =
+        xbuf_add(std::string(text.substr(0, text.size() - std::strlen("回"))).append("倍").c_str());
+    return at < 0 ? nullptr : xbuf_text(at);
+}
+
 // much, far, a lot and many before a comparative say by how much: ずっと
 // (much better: ずっと良い, many more features: ずっと多くの機能, far more
-// useful: ずっと役に立つ). Without a than-phrase, whose comparison clears
-// them, the comparative writes no より of its own, nor more its もっと.
+// useful: ずっと役に立つ), and N times a multiple (three times faster: 3倍
+// 速い). Without a than-phrase, whose comparison clears them, the
+// comparative writes no より of its own, nor more its もっと.
 void degree_of_difference(int n) {
     const TransferWord* w = xfr_word_at(n);
+    const bool times = times_count(w);
     if (!xfr_is(n, "DA") || !w ||
-        !(xfr_head_is(w, "much") || xfr_head_is(w, "far") || xfr_head_is(w, "a lot") ||
+        !(times || xfr_head_is(w, "much") || xfr_head_is(w, "far") || xfr_head_is(w, "a lot") ||
           xfr_head_is(w, "many")))
         return;
     int p = xfr_at(n).parent;
@@ -360,7 +378,10 @@ void degree_of_difference(int n) {
             compared = c;
     if (compared == XFR_NONE)
         return;
-    xfr_word_at(n)->equivText = "ずっと";
+    const char* degreeText = times ? multiple(w) : "ずっと";
+    if (!degreeText)
+        return;
+    xfr_word_at(n)->equivText = degreeText;
     TransferWord* degree = xfr_word_at(compared);
     if (degree->wordClass == 3 && xfr_head_is(degree, "more")) {
         degree->equivText = "";
@@ -424,6 +445,40 @@ void count_next_to_unit(int n) {
         xfr_move(count, n, last);
 }
 
+// A multiple written Nx as the complement of be, with the comparative after
+// it (is 3x faster than the old one), says by how much: the comparative is
+// the predicate and the multiple its degree (古いものより3倍速い, not より速く
+// 3倍である).
+void multiple_complement(int n) {
+    TransferWord* multiple = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    const std::string_view english = multiple && multiple->textBase ? multiple->textBase : "";
+    if (!multiple || !multiple->equivText ||
+        !std::string_view(multiple->equivText).ends_with("倍") || english.size() < 2 ||
+        !english.ends_with("x") || !std::isdigit(uint8_t(english[0])) ||
+        !(xfr_at(n).formFlags & XFR_COPULA))
+        return;
+    int d = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "D") && comparative(c))
+            d = c;
+    // The comparative's adverbial form (速く) back to its predicate form.
+    TransferWord* compared = xfr_word_at(d);
+    const std::string_view form = compared && compared->equivText ? compared->equivText : "";
+    if (!form.ends_with("く") || form.size() <= std::strlen("く") || compared->conjType != 0)
+        return;
+    const int stem = xbuf_add(std::string(form.substr(0, form.size() - std::strlen("く"))).c_str());
+    if (stem < 0)
+        return;
+    compared->equivText = multiple->equivText;
+    compared->conjType = compared->posClass = 0;
+    multiple->equivText = xbuf_text(stem);
+    multiple->conjType = XFR_TYPE_ADJECTIVE;
+    multiple->posClass = 0;
+    xfr_at(n).formFlags &= ~XFR_COPULA;
+    if (int than = node_child(n, 'K'); than != XFR_NONE)
+        xfr_move(d, n, than);
+}
+
 }  // namespace
 
 void xfr_any_and_other(int n, int* any, int* other) {
@@ -442,6 +497,7 @@ void xfr_any_and_other(int n, int* any, int* other) {
 
 void xfr_compared_degrees(int n) {
     xfr_post_order(n, degree_of_difference);
+    xfr_post_order(n, multiple_complement);
 }
 
 void xfr_quantities(int n) {

@@ -2533,6 +2533,8 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
         {"This car is much faster than the bus.", 0, "この車はバスよりずっと速い。"},
         {"We need much more money.", 0, "私たちはずっと多くのお金が必要である。"},
         {"This is far more useful.", 0, "これはずっと役に立つ。"},
+        // N times and Nx before a comparative are a multiple: 3倍速い.
+        {"This method is 5x faster.", 0, "この方法は5倍速い。"},
         // A bound after a number follows it as one before it does.
         {"He paid 100 euro or more.", 0, "彼は100ユーロ以上を払った。"},
         {"It took 3 hours or less.", 0, "3時間以下かかった。"},
@@ -2545,6 +2547,8 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
         {"The room is used by some students.", 0, "一部の学生に使われている"},
         {"It has many more features.", 0, "ずっと多くの特徴を"},
         {"There will be many fewer invocations.", 0, "ずっと少ない"},
+        {"The new tool is three times faster than grep.", 0, "grepより3倍速い。"},
+        {"Run the test three times.", 0, "3回"},  // a count, nothing compared
         // any denied by without is 一切の; any other as a subject is
         // whichever of the rest, asked about it is some other.
         {"The program is provided without any warranty.", 0, "一切の保証なしで"},

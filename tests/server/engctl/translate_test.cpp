@@ -690,7 +690,8 @@ TEST_F(EngTranslate, LinesOfTechnicalDocumentsEndAsTheirPagesWrite) {
         {"KDT", "do not treat '/' specially (the default)", "ません(デフォルト)。", "（"},
         {"KT", "output a normal diff (the default)", "(デフォルト)", "）"},
         {"KD", "Output a normal diff (the default).", "（デフォルト）", "(デフォルト)"},
-        {"KDT", "run COMMAND at the end of each tape (implies -M)", "実行します。", "。)"},
+        {"KDT", "run COMMAND at the end of each tape (implies -M)",
+         "実行します(-Mを暗黙に指定します)。", "。)"},
         {"KDT", "Options", "オプション", "。"},
     });
 }
@@ -1349,7 +1350,7 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"output directory containing locale-dependent data", "依存の", "dependent"},
         {"print all current settings in a stty-readable form", "sttyで読める", "readable"},
         {"fill width with a comma-separated list of entries", "コンマ区切りの", "separated"},
-        {"print sizes in powers of 1024 (e.g., 1023M)", "例えば", "e.g."},
+        {"print sizes in powers of 1024 (e.g., 1023M)", "（例：1023M）", "e.g."},
         {"Searches are case-sensitive.", "大文字と小文字を区別する", "ケース"},
         {"Compile into XDR routines.", "ルーチン", "日課"},
         {"generate output as TeX directives", "ディレクティブ", "指示"},
@@ -1498,12 +1499,60 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Decompress the given executables instead of compressing them.", "圧縮する代わりに",
          "ことの"},
         {"He walked instead of taking the bus.", "バスに乗る代わりに", "ことの"},
+        // Before a prepositional phrase it denies that phrase, said first
+        // with ではなく (に dropped before it).
+        {"read the names from a file instead of from the command line",
+         "コマンドラインからではなくファイルから", "代わりに"},
+        {"send errors to the log instead of to the screen", "画面ではなくログに", "画面に"},
         // A note in brackets on a whole command or piece follows it, in its
         // brackets and before the stop.
         {"resolve symlinks as encountered (default)", "解決する（デフォルト）", "、（"},
         {"Overwrite metadata of existing directories when extracting (default).",
          "上書きする（デフォルト）。", "。（"},
         {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
+        // Also when the command's last noun took it.
+        {"sort the entries by name (default)", "する（デフォルト）", "名前（"},
+        {"set the tab width (default 8)", "（デフォルトは8）", "幅（"},
+        {"do not remove an existing file (overrides a previous -k option)",
+         "（前の-kオプションを上書きする）", "ファイル（"},
+        // A word naming the noun again stays on it.
+        {"print the most significant bit (msb)", "ビット（MSB）を表示", "表示する（MSB）"},
+        // A line opening with Defaults to, and a number after default in a
+        // note, give the default's value: デフォルトはX.
+        {"Defaults to the home directory.", "デフォルトはホームディレクトリ。", "に"},
+        {"Defaults to 30 seconds.", "デフォルトは30秒。", "に"},
+        {"wrap lines after COLS characters (default 76)", "（デフォルトは76）", "デフォルト76"},
+        {"The port defaults to 80.", "80をデフォルトとする", "デフォルトは"},
+        // A denied participle after its noun names a kind in documentation
+        // (含まない); everyday text keeps the state (かぶっていない).
+        {"skip files not containing the pattern", "パターンを含まないファイル", "含んでいない"},
+        {"I saw a man not wearing a hat.", "帽子をかぶっていない男", "かぶらない"},
+        // since and a release is where the release line starts: 以降; a time
+        // keeps 以来.
+        {"set the sort order (since dpkg 1.18.5)", "（dpkg 1.18.5以降）", "以来"},
+        {"He has lived here since 2001.", "2001年以来", "以降"},
+        // then after a condition writes nothing; after another act it is a
+        // sequence.
+        {"If the option is set, then the file is ignored.", "、ファイルは無視される", "それから"},
+        {"if CTX is specified then set the context to CTX", "CTXが指定されれば、", "それから"},
+        {"Open the file, then close it.", "それから", "ば"},
+        // any on what a command or an adverbial clause of documentation
+        // handles is the plain noun; whichever one of a statement stays
+        // どんな…でも.
+        {"ignore any whitespace in the input", "空白を無視する", "どんな"},
+        {"These limits apply after any startup files are read.", "ファイルが読まれた後", "どんな"},
+        {"Any user can read the file.", "どんなユーザーでも", "ユーザーは"},
+        // be free to V: 自由にできる, not the 暇 of free time.
+        {"You are free to use the program.", "使うことが自由にできる", "暇"},
+        {"The room is free.", "無料", "自由に"},
+        // only when limits the act to a case: 場合にのみ, no question.
+        {"report only when a file is removed", "場合にのみ報告する", "いつ"},
+        // whether to V: the verb and かどうか, the object of a verb before it.
+        {"Controls whether to follow symbolic links.", "かどうかを制御する", "、かどうか"},
+        {"whether to compress the output", "出力を圧縮するかどうか", "、かどうか"},
+        // e.g. opening a note in brackets introduces its examples: 例：.
+        {"show sizes in a readable format (e.g., 1K 2M)", "（例：1K 2M）", "例えば"},
+        {"Use a short name, e.g. foo.", "例えば", "例："},
         // The note takes the technical senses of its line, whose words and
         // the note's together make it technical; an everyday line keeps its.
         {"maximum line width (default of 75 columns)", "最大行幅", "柱"},

@@ -1,0 +1,283 @@
+// Idioms of documentation lines that transfer gives their Japanese shape:
+// Defaults to X (デフォルトはX), a note opening with e.g. (例：), instead of
+// before a prepositional phrase (…からではなく), whether to V (…するかどうか),
+// since and a release (以降), then after a condition, be free to V (自由に
+// できる).
+#include "engine/xfr/passes.h"
+
+#include "engine/stages/services.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int start_of(int n) {
+    return node_first_word_start(n);
+}
+
+// A line that opens with the noun default and its to-phrase (Defaults to the
+// current directory.) says what the default is: the noun as the topic and
+// the value after it, before the stop (デフォルトは現在のディレクトリ。).
+void default_value(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || !w || w->wordClass != 4 ||
+        !xfr_text_in(w, {"default", "defaults"}))
+        return;
+    int value = XFR_NONE, stop = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "Y"))
+            stop = c;
+        else if (xfr_is(c, "O") && value == XFR_NONE &&
+                 xfr_head_is(xfr_word_at(xfr_at(c).marker), "to"))
+            value = c;
+        else
+            return;
+    }
+    if (value == XFR_NONE)
+        return;
+    w->equivText = "デフォルトは";
+    xfr_set_particle(value, "");
+    xfr_word_at(xfr_at(value).marker)->equivText = "";
+    xfr_move(value, xfr_at(n).parent, n);
+    if (stop != XFR_NONE)
+        xfr_move(stop, xfr_at(n).parent, value);
+}
+
+// A number after the noun default, as a note in brackets holds it (default
+// 76), is the default's value: デフォルトは76, not デフォルト76.
+void default_number(int n) {
+    const TransferWord* number = xfr_word_at(n);
+    const int a = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE;
+    TransferWord* noun = xfr_word_at(a);
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || !xfr_pos_is(number, "num") ||
+        !xfr_is(a, "A") || xfr_valid(xfr_at(a).nextSibling) || xfr_valid(xfr_at(a).firstChild) ||
+        !xfr_text_is(noun, "default"))
+        return;
+    noun->equivText = "デフォルトは";
+}
+
+// e.g. opening a note in brackets (e.g. foo or bar) introduces examples:
+// 例： and the examples, as translators write it (例：1K 234M), not 例えば、.
+void example_note(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (eng_state().nestedUnit && w && w->sourceStart == 0 && xfr_text_in(w, {"e.g.", "e.g.,"}))
+        w->equivText = "例：";
+}
+
+// Whether a node holds word i.
+bool held(int i) {
+    const XfrState& g = xfr_state();
+    for (int n = 0; n < g.nodeCount; ++n)
+        if (g.nodes[n].word == i && g.nodes[n].category != 0)
+            return true;
+    return false;
+}
+
+// The preposition instead of before another prepositional phrase (read from
+// the file instead of from standard input), which no node holds: its start in
+// the English, or -1.
+int instead_before_phrase(int v) {
+    const XfrState& g = xfr_state();
+    for (int i = 0; i < g.wordCount; ++i)
+        if (xfr_text_is(&g.words[i], "instead of") && g.words[i].sourceStart != 0xFFFF &&
+            !held(i) && xfr_last_start(v) > g.words[i].sourceStart &&
+            start_of(v) < g.words[i].sourceStart)
+            return g.words[i].sourceStart;
+    return -1;
+}
+
+// The phrase after instead of is what is not so: its particle (but に) and ではなく,
+// said before the phrase it gives way to (標準入力からではなくファイルから
+// 読み込む).
+void instead_of_phrase(int v) {
+    const int instead = xfr_is(v, "V") ? instead_before_phrase(v) : -1;
+    if (instead < 0)
+        return;
+    int before = XFR_NONE, after = XFR_NONE;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const int start = start_of(c);
+        if (!xfr_is(c, "O") || start == 0xFFFF)
+            continue;
+        if (start < instead && (before == XFR_NONE || start > start_of(before)))
+            before = c;
+        if (start > instead && (after == XFR_NONE || start < start_of(after)))
+            after = c;
+    }
+    TransferWord* marker = xfr_word_at(xfr_valid(after) ? xfr_at(after).marker : XFR_NONE);
+    if (before == XFR_NONE || !marker || !marker->equivText || !*marker->equivText)
+        return;
+    // The phrase fills no case slot of the verb, whose text would stand for
+    // the preposition's: it takes the preposition's text as its particle.
+    const int markerNode = xfr_at(after).marker;
+    XfrState& g = xfr_state();
+    for (int i = 0; i < g.argCount; ++i)
+        if (g.args[i].filler == after || g.args[i].filler == markerNode)
+            g.args[i].filler = uint16_t(XFR_NONE);
+    // に goes before ではなく (端末ではなくファイルに); から and the others stay.
+    const std::string_view particle = marker->equivText;
+    xfr_set_particle(after, (std::string(particle == "に" ? "" : particle) + "ではなく").c_str());
+    marker->equivText = "";
+    xfr_at(after).marker = XFR_NONE;
+    xfr_move(after, v, node_prev_sibling(before));
+}
+
+// whether and a to-infinitive that no phrase joined (Specifies whether to
+// follow symbolic links, whether to colorize the output): the infinitive's
+// verb and かどうか, the object of a verb alone before them
+// (シンボリックリンクをたどるかどうかを指定する).
+void whether_to_pieces(int n) {
+    const TransferWord* whether = xfr_word_at(n);
+    const int clause = xfr_valid(n) ? xfr_at(n).nextSibling : XFR_NONE;
+    const int m = xfr_is(clause, "1") ? node_child(clause, 'M') : XFR_NONE;
+    if (!xfr_pieces() || !xfr_is(n, "1") || xfr_at(n).parent != 0 ||
+        !xfr_text_is(whether, "whether") || m == XFR_NONE ||
+        !xfr_rewrite_in_form(xfr_word_at(m), 'S', 0, "かどうか", '0'))
+        return;
+    const int verb = node_prev_sibling(n);
+    const TransferWord* v = xfr_word_at(verb);
+    node_unlink(n);
+    if (!xfr_is(verb, "1") || !v || v->conjType == 0 || xfr_valid(xfr_at(verb).firstChild))
+        return;
+    xfr_set_particle(m, "を");
+    xfr_move(clause, verb, XFR_NONE);
+    xfr_at(clause).category = 'O';
+}
+
+// Whether a word under n is a version: a number with its points (1.18.5,
+// 2.62) or the noun version.
+bool holds_version(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    const std::string_view english = w && w->textBase ? w->textBase : "";
+    for (std::size_t i = 1; i + 1 < english.size(); ++i)
+        if (english[i] == '.' && std::isdigit(uint8_t(english[i - 1])) &&
+            std::isdigit(uint8_t(english[i + 1])))
+            return true;
+    if (xfr_text_is(w, "version"))
+        return true;
+    for (int c = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (holds_version(c))
+            return true;
+    return false;
+}
+
+// since and a version (since dpkg 1.18.5, Since GLib 2.62) is where a
+// release line starts: 以降, not the 以来 of a time until now.
+void since_version(int n) {
+    // The preposition marks the phrase, or heads a note of its own (since
+    // dpkg 1.18.5) with its object under it.
+    TransferWord* marker = xfr_valid(n) ? xfr_word_at(xfr_at(n).marker) : nullptr;
+    TransferWord* own = xfr_word_at(n);
+    const int object = xfr_valid(n) ? node_child(n, 'O') : XFR_NONE;
+    TransferWord* since = marker ? marker : object != XFR_NONE ? own : nullptr;
+    if (since && xfr_text_is(since, "since") && since->equivText &&
+        std::strcmp(since->equivText, "以来") == 0 && holds_version(marker ? n : object))
+        since->equivText = "以降";
+}
+
+// Whether n is an adverbial clause of condition or occasion (if the file is
+// missing, when it is set).
+bool condition_clause(int n) {
+    return xfr_is(n, "3") &&
+           (xfr_conjunction_class(xfr_word_at(node_child(n, '&'))) & XFR_OCCASION);
+}
+
+// then after a condition (If the file is missing, then the default is
+// used) only marks where the consequence starts, which the condition's
+// ば or 場合 already does: it writes nothing (not それから).
+void then_after_condition(int n) {
+    TransferWord* then = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    if (!xfr_text_is(then, "then") || !then->equivText || !*then->equivText)
+        return;
+    // The parse may close the condition with it (if CTX is specified then
+    // set ...).
+    const int v = xfr_at(n).parent;
+    if (xfr_is(v, "V") && condition_clause(xfr_at(v).parent) &&
+        xfr_last_start(xfr_at(v).parent) == start_of(n)) {
+        then->equivText = "";
+        return;
+    }
+    for (int c = xfr_at(xfr_at(n).parent).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        bool condition = condition_clause(c) && start_of(c) < start_of(n);
+        for (int g = xfr_is(c, "V") ? xfr_at(c).firstChild : XFR_NONE; xfr_valid(g) && !condition;
+             g = xfr_at(g).nextSibling)
+            condition = condition_clause(g) && start_of(g) < start_of(n);
+        if (condition) {
+            then->equivText = "";
+            return;
+        }
+    }
+}
+
+// be free to V says the subject may do it as it likes: the act with ことが
+// and 自由にできる (あなたはそれを変更して再配布することが自由にできる), not
+// the 暇 of free time.
+void free_to(int n) {
+    TransferWord* free = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    const int clause = xfr_valid(n) ? node_child(n, '6') : XFR_NONE;
+    const int act = clause != XFR_NONE ? node_child(clause, 'M') : XFR_NONE;
+    if (!free || !xfr_text_is(free, "free") || !xfr_pos_is(free, "adj") || act == XFR_NONE ||
+        !(xfr_at(n).formFlags & XFR_COPULA))
+        return;
+    // The act's verb, the last of verbs joined by and.
+    int verb = xfr_word_at(act) ? act : XFR_NONE;
+    for (int c = xfr_at(act).firstChild; verb == XFR_NONE && xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "V") && xfr_word_at(c) &&
+            !xfr_valid(node_next_of(xfr_at(c).nextSibling, 'V')))
+            verb = c;
+    if (verb == XFR_NONE || !xfr_rewrite_in_form(xfr_word_at(verb), 'S', 0, "ことが", '0'))
+        return;
+    xfr_set_particle(verb, "");
+    if (verb != act)
+        xfr_set_particle(act, "");
+    free->equivText = "自由にでき";
+    free->conjType = uint8_t(rec_conj_type_of_letter('I'));
+    xfr_at(n).formFlags &= ~XFR_COPULA;
+}
+
+// only before a when-clause (report only when a change is made) limits the
+// act to that case, which no question asks: the clause is a condition with
+// 場合にのみ (変更が作られた場合にのみ報告する), not いつ…か.
+void only_when(int n) {
+    const int v = xfr_is(n, "5") ? node_child(n, 'V') : XFR_NONE;
+    const int when = v != XFR_NONE ? node_child(v, 'D') : XFR_NONE;
+    const int only = node_prev_sibling(n);
+    TransferWord* w = xfr_word_at(when);
+    TransferWord* o = xfr_is(only, "D") ? xfr_word_at(only) : nullptr;
+    if (!xfr_text_is(w, "when") || !xfr_text_is(o, "only") || start_of(when) != start_of(n))
+        return;
+    o->equivText = "";
+    w->equivText = "場合にのみ";
+    xfr_move(when, n, XFR_LAST);
+    xfr_at(when).category = '&';
+    xfr_at(n).category = '3';
+}
+
+}  // namespace
+
+// The latest start in the English of the words under n, the stop left out.
+int xfr_last_start(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    int last = w && w->sourceStart != 0xFFFF ? w->sourceStart : -1;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "Y"))
+            last = std::max(last, xfr_last_start(c));
+    return last;
+}
+
+void xfr_line_idioms(int n) {
+    xfr_post_order(n, default_value);
+    xfr_post_order(n, default_number);
+    xfr_post_order(n, example_note);
+    xfr_post_order(n, instead_of_phrase);
+    xfr_post_order(n, whether_to_pieces);
+    xfr_post_order(n, since_version);
+    xfr_post_order(n, then_after_condition);
+    xfr_post_order(n, free_to);
+    xfr_post_order(n, only_when);
+}
