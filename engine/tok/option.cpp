@@ -1,6 +1,7 @@
 // Options, paths and placeholders of command documentation: an option (-f,
-// --verbose, --color=WHEN, --color[=WHEN], --image=) and a path (/etc/fstab,
-// ~/.config, ./configure) are each one token that stays as written, and a
+// --verbose, --color=WHEN, --color[=WHEN], --image=), a path (/etc/fstab,
+// ~/.config, ./configure) and a footnote marker (documentation[1]) are each
+// one token that stays as written, and a
 // placeholder in capitals with a plural marker (FILEs, SOURCE(s),
 // DIRECTORY(ies)) is the placeholder itself, a plural noun, since Japanese
 // writes no plural.
@@ -140,6 +141,26 @@ int tok_path_length(const char* text, int at) {
         --n;
     unsigned char end = static_cast<unsigned char>(p[n]);
     return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
+}
+
+int tok_marker_length(const char* text, int at) {
+    const char* p = text + at;
+    if (p[0] != '[' || at == 0 || !std::isalpha(static_cast<unsigned char>(p[-1])))
+        return 0;
+    int n = 1;
+    while (n < 4 && std::isdigit(static_cast<unsigned char>(p[n])))
+        ++n;
+    if (n == 1 || p[n] != ']')
+        return 0;
+    const unsigned char end = static_cast<unsigned char>(p[n + 1]);
+    return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n + 1 : 0;
+}
+
+int tok_read_marker(const char* text, LookupRequest* context, TokenBuffer* tokens) {
+    if (tok_marker_length(text, context->start) != context->firstLength)
+        return 0;
+    context->shortest = context->longest = context->firstLength;
+    return tok_make_entries(NOUN, 1, text, context, tokens, 6);
 }
 
 namespace {

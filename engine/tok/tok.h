@@ -101,6 +101,13 @@ int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* token
 int tok_path_length(const char* text, int at);
 int tok_read_path(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first);
+// tok_marker_length: the length of the footnote marker at text[at], a number
+// of up to three digits in brackets written solid after a letter and before a
+// blank, punctuation or the end (documentation[1], Interface[12]), 0 when
+// none begins there; the word before it ends there. tok_read_marker reads a
+// marker spanning the context's word as one noun that stays as written.
+int tok_marker_length(const char* text, int at);
+int tok_read_marker(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
 // Compiles count entry templates, each formatted with the Japanese given or
 // else the word at the context (escaped: '\' before '\', '%' and '}'), into

@@ -217,6 +217,8 @@ int word_length(const char* text, int pos, uint16_t quote) {
         }
         if (char_class(c) & BLANK)
             break;
+        if (i > 0 && tok_marker_length(text, pos + i) > 0)
+            break;
         const char* open = std::strchr("([{", c);
         const char* close = std::strchr(")]}", c);
         if (open) {
@@ -339,10 +341,11 @@ int Scan::next_word() {
             continue;
         }
         if (eqv_clip_to_chosen(&ctx_, 0) == 0) {
-            WordStart w =
-                tok_option_length(text_, ctx_.start) > 0 || tok_path_length(text_, ctx_.start) > 0
-                    ? WordStart{}
-                    : word_start_at(p);
+            WordStart w = tok_option_length(text_, ctx_.start) > 0 ||
+                                  tok_path_length(text_, ctx_.start) > 0 ||
+                                  tok_marker_length(text_, ctx_.start) > 0
+                              ? WordStart{}
+                              : word_start_at(p);
             if (w.length > 0) {
                 uint32_t saved = ctx_.lookupFlags;
                 ctx_.lookupFlags = w.fallback ? saved | LOOKUP_FALLBACK : saved & ~LOOKUP_FALLBACK;
@@ -368,7 +371,8 @@ int Scan::next_word() {
                 ctx_.end = uint16_t(next);
         }
         int option =
-            std::max(tok_option_length(text_, ctx_.start), tok_path_length(text_, ctx_.start));
+            std::max({tok_option_length(text_, ctx_.start), tok_path_length(text_, ctx_.start),
+                      tok_marker_length(text_, ctx_.start)});
         int length = option > 0 ? option : word_length(text_, ctx_.start, quote_);
         int room = ctx_.end - ctx_.start;
         ctx_.firstLength = uint16_t(length < room ? length : room);
@@ -392,7 +396,8 @@ int Scan::read_word() {
     }
     if ((n = tok_read_option(text_, &ctx_, &tokens_)) != 0)
         return n;
-    if ((n = tok_read_path(text_, &ctx_, &tokens_)) != 0)
+    if ((n = tok_read_path(text_, &ctx_, &tokens_)) != 0 ||
+        (n = tok_read_marker(text_, &ctx_, &tokens_)) != 0)
         return n;
     if ((n = tok_read_letter_ordinal(text_, &ctx_, &tokens_)) != 0 ||
         (n = tok_number_unit(text_, &ctx_, &tokens_)) != 0)

@@ -323,10 +323,13 @@ int Scanner::Step(int i, uint16_t st) {
         pending = S_AFTER_OPEN;
         return k < 0 ? k : 1;
     }
+    // The brace of a shell variable (${HOME}/bin) is part of the word.
+    const bool variableBrace = c == '{' && i > 0 && at(i - 1) == '$';
     for (int r = 0; r < kRows; ++r) {
         const Recogniser& rec = kRecognisers[r];
         const int len = MarkLength(rec.open, i);
-        if (len && !(st & rec.openForbidden) && !(r == kDash && LongOption(i))) {
+        if (len && !(st & rec.openForbidden) && !(r == kDash && LongOption(i)) &&
+            !(r == kBrace && variableBrace)) {
             const int k = Open(Origin(r), i, len, rec.kind, rec.flags, rec.mode, -1);
             return k < 0 ? k : len;
         }

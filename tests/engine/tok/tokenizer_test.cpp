@@ -299,6 +299,29 @@ TEST(PathLength, TakesThePathWhole) {
         EXPECT_EQ(tok_path_length(text, at), length) << text;
 }
 
+// A footnote marker written solid after a word ends the word, which keeps its
+// readings, and is one noun in Latin letters itself; brackets after a digit,
+// around a word or not followed by a blank or punctuation are no marker.
+TEST_F(TokenizerTest, FootnoteMarkersAfterAWord) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the cat[1].", {"0:3 +ar2", "4:3 +nous", "7:3  nouc 100", "10:1 +prd"}},
+        {"the cat[12] and", {"0:3 +ar2", "4:3 +nous", "7:4  nouc 100", "12:3 +cco"}},
+        {"the cats[3], and", {"0:3 +ar2", "4:4 +noup", "8:3  nouc 100", "11:1 +cma", "13:3 +cco"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
+    const std::tuple<const char*, int, int> lengths[] = {
+        {"cat[1]", 3, 3},  {"cat[123])", 3, 5}, {"cat[1]x", 3, 0}, {"cat[1234]", 3, 0},
+        {"cat[]", 3, 0},   {"a[x]", 1, 0},      {"a1[2]", 2, 0},   {"[1] cat", 0, 0},
+        {"cat [1]", 4, 0}, {"cat[1", 3, 0},
+    };
+    for (const auto& [text, at, length] : lengths)
+        EXPECT_EQ(tok_marker_length(text, at), length) << text;
+}
+
 // A word in capitals that is an English word is a placeholder, a noun, unless
 // it opens the sentence; with a plural marker it is a plural noun written
 // without the marker, and an acronym with one is a name without it. A word

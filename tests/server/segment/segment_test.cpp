@@ -216,6 +216,10 @@ TEST(SegSegment, BracketsAndDashes) {
     expect_passages({
         // A bracket inside a word opens nothing, and its closer ends no passage.
         {"Call f(x) now.", {}},
+        // Nor does the brace of a shell variable, whose closer ends no passage.
+        {"Put it in ${HOME}/bin now.", {}},
+        {"A {b ${c} d} e.", {{"b ${c} d", 5, 0x8000, 0, -1}}},
+        {"Set $ {x} here.", {{"x", 5, 0x8000, 0, -1}}},
         {"Use (see f(x) here) now.", {{"see f(x) here", 5, 0x8000, 0, -1}}},
         {"A (b (c) d) e.", {{"b (c) d", 5, 0x8000, 0, -1}, {"c", 5, 0x8000, 1, -1}}},
         {"A [b {c} d] e.", {{"b {c} d", 5, 0x8000, 0, -1}, {"c", 5, 0x8000, 1, -1}}},
