@@ -598,23 +598,30 @@ int tok_number_unit(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     std::size_t digits = 0;
     while (digits < word.size() && std::isdigit(static_cast<unsigned char>(word[digits])))
         ++digits;
-    if (digits == 0 || word.size() - digits < 2)
+    const std::string_view letters = word.substr(digits);
+    if (digits == 0 || letters.empty())
         return 0;
-    for (char c : word.substr(digits))
+    for (char c : letters)
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
     // Only a noun of a unit or a measure (bit ビット, ms ミリ秒), never another
-    // noun a number may stand before (1st, 2nd, 10am).
+    // noun a number may stand before (1st, 2nd, 10am); else a unit of the
+    // tokenizer's list (10s 10秒), unless a year's decade (1990s).
     const int wanted[] = {cname_code("UNIT"), cname_code("MEASURE")};
     std::string unit;
-    visit_noun_senses(word.substr(digits), ctx, tokens,
-                      [&](const std::string& form, const SenseRecord& s, const RecordView& v) {
-                          for (int f = 0; f < s.featureCount && unit.empty(); ++f)
-                              for (int w : wanted)
-                                  if (w != 0 && rec_get_list(v.list, s.firstFeature + f) == w)
-                                      unit = form;
-                          return unit.empty();
-                      });
+    if (letters.size() == 1 && digits == 4)
+        return 0;
+    if (letters.size() >= 2)
+        visit_noun_senses(letters, ctx, tokens,
+                          [&](const std::string& form, const SenseRecord& s, const RecordView& v) {
+                              for (int f = 0; f < s.featureCount && unit.empty(); ++f)
+                                  for (int w : wanted)
+                                      if (w != 0 && rec_get_list(v.list, s.firstFeature + f) == w)
+                                          unit = form;
+                              return unit.empty();
+                          });
+    if (unit.empty())
+        unit = tok_find_unit(letters);
     if (unit.empty())
         return 0;
     ctx->shortest = ctx->longest = int16_t(ctx->firstLength);

@@ -152,6 +152,15 @@ void tok_free_suffixes();
 // The suffix written as english, or null.
 const TokSuffix* tok_find_suffix(std::string_view english);
 
+// The abbreviations of units written solid after a number that name no noun
+// on their own (10s 10秒, 5min 5分), read from a list of lines
+// "ABBREVIATION JAPANESE" in UTF-8, '#' starting a comment; a line short of a
+// field is skipped. A missing file leaves the list empty.
+void tok_init_units(const char* path);
+void tok_free_units();
+// The Japanese (Shift-JIS) of the unit written as abbreviation, or "".
+std::string_view tok_find_unit(std::string_view abbreviation);
+
 // The contraction table (sorted by the case-folded written form) and the
 // spelling-variant table, for tests.
 struct TokContraction {

@@ -1813,12 +1813,18 @@ TEST_F(RunUnit, LetterOrdinalsCountAsWritten) {
 }
 
 // A number written solid with a unit or measure takes the unit's Japanese
-// (64bit 64ビット, 500ms 500ミリ秒); an ordinal's letters are no unit.
+// (64bit 64ビット, 500ms 500ミリ秒), and so does one with a unit of time only
+// the tokenizer's list knows (10s 10秒, 5min 5分, 2h 2時間); an ordinal's
+// letters are no unit, and a year with s is its decade.
 TEST_F(RunUnit, NumbersWrittenSolidWithTheirUnit) {
     const Case cases[] = {
         {"Use a 64bit build.", 0, "64ビット"},
         {"Wait 500ms first.", 0, "500ミリ秒"},
         {"Read the 2nd line.", 0, "第2"},
+        {"The default timeout is 10s.", 0, "10秒"},
+        {"The job runs for 5min.", 0, "5分"},
+        {"The cache expires after 2h.", 0, "2時間"},
+        {"It was popular in the 1990s.", 0, "1990年代"},
     };
     expect_parts(cases);
 }

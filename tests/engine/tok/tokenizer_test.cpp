@@ -581,3 +581,26 @@ TEST_F(TokenizerTest, SuffixListReadsItsLines) {
     EXPECT_EQ(tok_find_suffix("aware"), nullptr);
     tok_free_suffixes();
 }
+
+// The unit list: the Japanese converted to Shift-JIS, comments and lines
+// short of a field skipped; a missing file leaves the list empty.
+TEST_F(TokenizerTest, UnitListReadsItsLines) {
+    {
+        const char8_t lines[] =
+            u8"# comment line\n"
+            u8"s     秒   # trailing comment\n"
+            u8"min\t分\n"
+            u8"h\n"
+            u8"\n";
+        std::ofstream(dir.file("units.txt")) << reinterpret_cast<const char*>(lines);
+    }
+    tok_init_units(dir.file("units.txt").c_str());
+    EXPECT_EQ(tok_find_unit("s"), "秒");
+    EXPECT_EQ(tok_find_unit("min"), "分");
+    EXPECT_EQ(tok_find_unit("h"), "");
+    EXPECT_EQ(tok_find_unit("comment"), "");
+    EXPECT_EQ(tok_find_unit(""), "");
+    tok_init_units(dir.file("missing.txt").c_str());
+    EXPECT_EQ(tok_find_unit("s"), "");
+    tok_free_units();
+}
