@@ -1,10 +1,12 @@
 // Options, paths and placeholders of command documentation: an option (-f,
 // --verbose, --color=WHEN, --color[=WHEN], --image=), a path (/etc/fstab,
-// ~/.config, ./configure) and a footnote marker (documentation[1]) are each
-// one token that stays as written, and a
+// ~/.config, ./configure), a footnote marker (documentation[1]) and a name in
+// brackets or braces ([options], {name}) are each one token that stays as
+// written, and a
 // placeholder in capitals with a plural marker (FILEs, SOURCE(s),
 // DIRECTORY(ies)) is the placeholder itself, a plural noun, since Japanese
 // writes no plural.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -156,8 +158,24 @@ int tok_marker_length(const char* text, int at) {
     return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n + 1 : 0;
 }
 
+int tok_bracketed_name_length(const char* text, int at) {
+    const char* p = text + at;
+    const char closer = p[0] == '[' ? ']' : p[0] == '{' ? '}' : 0;
+    if (!closer || !word_begins(text, at) || !std::isalpha(static_cast<unsigned char>(p[1])))
+        return 0;
+    int n = 2;
+    while (alnum(p[n]) || (p[n] && std::strchr("_.-", p[n])))
+        ++n;
+    if (p[n] != closer)
+        return 0;
+    const unsigned char end = static_cast<unsigned char>(p[n + 1]);
+    return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n + 1 : 0;
+}
+
 int tok_read_marker(const char* text, LookupRequest* context, TokenBuffer* tokens) {
-    if (tok_marker_length(text, context->start) != context->firstLength)
+    const int length = std::max(tok_marker_length(text, context->start),
+                                tok_bracketed_name_length(text, context->start));
+    if (length != context->firstLength)
         return 0;
     context->shortest = context->longest = context->firstLength;
     return tok_make_entries(NOUN, 1, text, context, tokens, 6);

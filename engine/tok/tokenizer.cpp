@@ -233,6 +233,13 @@ int word_length(const char* text, int pos, uint16_t quote) {
     return i;
 }
 
+// The length of a word kept as written that begins at text[at] (an option,
+// a path, a footnote marker, a bracketed name), 0 when none begins there.
+int kept_length(const char* text, int at) {
+    return std::max({tok_option_length(text, at), tok_path_length(text, at),
+                     tok_marker_length(text, at), tok_bracketed_name_length(text, at)});
+}
+
 class Scan {
 public:
     Scan(const char* text, void* buffer, int size, uint32_t options)
@@ -341,11 +348,7 @@ int Scan::next_word() {
             continue;
         }
         if (eqv_clip_to_chosen(&ctx_, 0) == 0) {
-            WordStart w = tok_option_length(text_, ctx_.start) > 0 ||
-                                  tok_path_length(text_, ctx_.start) > 0 ||
-                                  tok_marker_length(text_, ctx_.start) > 0
-                              ? WordStart{}
-                              : word_start_at(p);
+            WordStart w = kept_length(text_, ctx_.start) > 0 ? WordStart{} : word_start_at(p);
             if (w.length > 0) {
                 uint32_t saved = ctx_.lookupFlags;
                 ctx_.lookupFlags = w.fallback ? saved | LOOKUP_FALLBACK : saved & ~LOOKUP_FALLBACK;
@@ -370,9 +373,7 @@ int Scan::next_word() {
             if (next >= 0 && next < ctx_.end)
                 ctx_.end = uint16_t(next);
         }
-        int option =
-            std::max({tok_option_length(text_, ctx_.start), tok_path_length(text_, ctx_.start),
-                      tok_marker_length(text_, ctx_.start)});
+        int option = kept_length(text_, ctx_.start);
         int length = option > 0 ? option : word_length(text_, ctx_.start, quote_);
         int room = ctx_.end - ctx_.start;
         ctx_.firstLength = uint16_t(length < room ? length : room);

@@ -301,12 +301,15 @@ TEST(PathLength, TakesThePathWhole) {
 
 // A footnote marker written solid after a word ends the word, which keeps its
 // readings, and is one noun in Latin letters itself; brackets after a digit,
-// around a word or not followed by a blank or punctuation are no marker.
-TEST_F(TokenizerTest, FootnoteMarkersAfterAWord) {
+// around a word or not followed by a blank or punctuation are no marker. A
+// name in brackets or braces that begins a word is one such noun too.
+TEST_F(TokenizerTest, FootnoteMarkersAndBracketedNames) {
     const std::pair<const char*, Tokens> cases[] = {
         {"the cat[1].", {"0:3 +ar2", "4:3 +nous", "7:3  nouc 100", "10:1 +prd"}},
         {"the cat[12] and", {"0:3 +ar2", "4:3 +nous", "7:4  nouc 100", "12:3 +cco"}},
         {"the cats[3], and", {"0:3 +ar2", "4:4 +noup", "8:3  nouc 100", "11:1 +cma", "13:3 +cco"}},
+        {"the {cat} and", {"0:3 +ar2", "4:5  nouc 100", "10:3 +cco"}},
+        {"the [cat_2.x].", {"0:3 +ar2", "4:9  nouc 140", "13:1 +prd"}},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -320,6 +323,13 @@ TEST_F(TokenizerTest, FootnoteMarkersAfterAWord) {
     };
     for (const auto& [text, at, length] : lengths)
         EXPECT_EQ(tok_marker_length(text, at), length) << text;
+    const std::tuple<const char*, int, int> names[] = {
+        {"[options]", 0, 9}, {"see {name}.", 4, 6}, {"({a-b})", 1, 5},
+        {"x[a]", 1, 0},      {"[1]", 0, 0},         {"[-v]", 0, 0},
+        {"[a b]", 0, 0},     {"[a}", 0, 0},         {"{a}b", 0, 0},
+    };
+    for (const auto& [text, at, length] : names)
+        EXPECT_EQ(tok_bracketed_name_length(text, at), length) << text;
 }
 
 // A word in capitals that is an English word is a placeholder, a noun, unless
