@@ -628,6 +628,42 @@ int tok_number_unit(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     return make_lines(modifier(std::string(word.substr(0, digits)) + unit), text, ctx, tokens);
 }
 
+namespace {
+
+// Whether one of the word's noun senses is technical.
+bool technical_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    const int technical = cname_code("TECHNICAL");
+    bool found = false;
+    visit_noun_senses(
+        word, ctx, tokens, [&](const std::string&, const SenseRecord& s, const RecordView& v) {
+            for (int f = 0; f < s.featureCount && technical != 0; ++f)
+                found = found || rec_get_list(v.list, s.firstFeature + f) == technical;
+            return !found;
+        });
+    return found;
+}
+
+}  // namespace
+
+int tok_solid_compound(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    constexpr std::size_t PART = 3;  // the shortest part
+    const std::string_view word(text + ctx->start, size_t(ctx->firstLength));
+    if (word.size() < 2 * PART + 1 || tok_is_loan(word))
+        return 0;
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return 0;
+    for (std::size_t cut = PART; cut + PART <= word.size(); ++cut) {
+        const std::string first = dictionary_katakana(word.substr(0, cut), ctx, tokens);
+        const std::string second =
+            first.empty() ? std::string() : dictionary_katakana(word.substr(cut), ctx, tokens);
+        if (!second.empty() && (technical_noun(word.substr(0, cut), ctx, tokens) ||
+                                technical_noun(word.substr(cut), ctx, tokens)))
+            return make_lines(modifier(first + second), text, ctx, tokens);
+    }
+    return 0;
+}
+
 // A verb written solid after re that no dictionary knows (reapply 再適用する,
 // reinitialize 再初期化する): the verb's readings with the prefix's Japanese.
 int tok_prefixed_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {

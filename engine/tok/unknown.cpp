@@ -346,7 +346,8 @@ int tok_fallback(const char* text, LookupRequest* request, TokenBuffer* tokens) 
         return n;
     if ((options & OPT_SPELLING_VARIANTS) && (n = tok_read_variant(text, request, tokens)) != 0)
         return n;
-    if ((options & OPT_DEFAULT_ENTRIES) && (n = tok_prefixed_verb(text, request, tokens)) != 0)
+    if ((options & OPT_DEFAULT_ENTRIES) && ((n = tok_prefixed_verb(text, request, tokens)) != 0 ||
+                                            (n = tok_solid_compound(text, request, tokens)) != 0))
         return n;
     if (options & OPT_DEFAULT_ENTRIES)
         return tok_unknown_entries(text, request, tokens);

@@ -1756,6 +1756,20 @@ TEST_F(RunUnit, HyphenatedNounsReadAsACompound) {
     expect_parts(cases);
 }
 
+// An unknown word written solid from two loanwords, one of them technical,
+// reads as their compound in katakana; a cut into words that are no such
+// loanwords (linen umber, temp file, gap plication) leaves it as written.
+TEST_F(RunUnit, SolidCompoundsOfTwoLoanwords) {
+    const Case cases[] = {
+        {"The lockfile is removed.", 0, "ロックファイル"},
+        {"The hashtable is full.", 0, "ハッシュテーブル"},
+        {"The linenumber is shown.", 0, "linenumber"},
+        {"The tempfile is removed.", 0, "tempfile"},
+        {"Start gapplication now.", 0, "gapplication"},
+    };
+    expect_parts(cases);
+}
+
 // A word or name joined to a suffix of the modifier list (-compliant,
 // -aware, -enabled, -related) makes one modifier with the suffix's Japanese;
 // a prefix before such a suffix stays a prefix.
