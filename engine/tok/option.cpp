@@ -17,6 +17,8 @@
 namespace {
 
 const char* const NOUN[] = {" nouc:::: {%s}"};
+// A path names a file, a document to the sense cues (write to a path 書き込む).
+const char* const PATH[] = {" nouc:::DOCUMENT: {%s}"};
 const char* const OPTION[] = {" nouc:::OPTION: {%s}"};
 const char* const PLURAL[] = {" noup:::: {%s}"};
 const char* const OPTION_NAME[] = {" namc:::: {%s}"};
@@ -227,7 +229,7 @@ int tok_read_path(const char* text, LookupRequest* context, TokenBuffer* tokens)
     if (tok_path_length(text, context->start) != context->firstLength)
         return 0;
     context->shortest = context->longest = context->firstLength;
-    return tok_make_entries(NOUN, 1, text, context, tokens, 6);
+    return tok_make_entries(PATH, 1, text, context, tokens, 6);
 }
 
 int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first) {

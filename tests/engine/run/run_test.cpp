@@ -1756,6 +1756,16 @@ TEST_F(RunUnit, HyphenatedNounsReadAsACompound) {
     expect_parts(cases);
 }
 
+// A path or a file's name after write to is the file written to (書き込む),
+// never the addressee of a letter.
+TEST_F(RunUnit, PathsAndFileNamesAreFilesToTheSenseCues) {
+    const Case cases[] = {
+        {"The data is written to perf.data.", 0, "perf.dataに書き込"},
+        {"The data is written to /tmp/out.", 0, "/tmp/outに書き込"},
+    };
+    expect_parts(cases);
+}
+
 // An unknown word written solid from two loanwords, one of them technical,
 // reads as their compound in katakana; a cut into words that are no such
 // loanwords (linen umber, temp file, gap plication) leaves it as written.
