@@ -162,11 +162,14 @@ int tok_marker_length(const char* text, int at) {
 
 int tok_bracketed_name_length(const char* text, int at) {
     const char* p = text + at;
-    const char closer = p[0] == '[' ? ']' : p[0] == '{' ? '}' : 0;
+    const char closer = p[0] == '[' ? ']' : p[0] == '{' ? '}' : p[0] == '<' ? '>' : 0;
     if (!closer || !word_begins(text, at) || !std::isalpha(static_cast<unsigned char>(p[1])))
         return 0;
+    // Angle brackets hold an address (<https://example.org/x>, <bug@gnu.org>)
+    // as well as a name.
+    const char* inner = closer == '>' ? "_.-:/@~%?=&+#" : "_.-";
     int n = 2;
-    while (alnum(p[n]) || (p[n] && std::strchr("_.-", p[n])))
+    while (alnum(p[n]) || (p[n] && std::strchr(inner, p[n])))
         ++n;
     if (p[n] != closer)
         return 0;

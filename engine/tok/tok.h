@@ -113,10 +113,11 @@ int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* 
 // of up to three digits in brackets written solid after a letter and before a
 // blank, punctuation or the end (documentation[1], Interface[12]), 0 when
 // none begins there; the word before it ends there. tok_bracketed_name_length:
-// the length of a placeholder that begins a word, one name in brackets or
-// braces before a blank, punctuation or the end ([options], {file_name}), 0
-// when none begins there. tok_read_marker reads a marker or a bracketed name
-// spanning the context's word as one noun that stays as written.
+// the length of a placeholder that begins a word, one name in brackets,
+// braces or angle brackets, or an address in angle brackets, before a blank,
+// punctuation or the end ([options], {file_name}, <file>,
+// <https://example.org/>), 0 when none begins there. tok_read_marker reads a marker or a bracketed
+// name spanning the context's word as one noun that stays as written.
 int tok_marker_length(const char* text, int at);
 int tok_bracketed_name_length(const char* text, int at);
 int tok_read_marker(const char* text, LookupRequest* context, TokenBuffer* tokens);

@@ -127,6 +127,10 @@ Separator separator_at(const char* text, int i, uint16_t quote) {
         return {1, Action::LookUp, 0};
     if (p[0] == '-' && p[1] == '-')
         return {run_of(p, '-'), Action::LookUp, 0};
+    // A colon between a letter or digit and a letter joins one name
+    // (user:group, ps:image).
+    if (p[0] == ':' && i > 0 && std::isalnum(u(p[-1])) && std::isalpha(u(p[1])))
+        return {0, Action::None, 0};
     if (p[0] == ':' || p[0] == ';')
         return {1, Action::LookUp, 0};
     if (p[0] == '?' || p[0] == '!') {

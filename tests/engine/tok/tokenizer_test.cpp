@@ -324,12 +324,42 @@ TEST_F(TokenizerTest, FootnoteMarkersAndBracketedNames) {
     for (const auto& [text, at, length] : lengths)
         EXPECT_EQ(tok_marker_length(text, at), length) << text;
     const std::tuple<const char*, int, int> names[] = {
-        {"[options]", 0, 9}, {"see {name}.", 4, 6}, {"({a-b})", 1, 5},
-        {"x[a]", 1, 0},      {"[1]", 0, 0},         {"[-v]", 0, 0},
-        {"[a b]", 0, 0},     {"[a}", 0, 0},         {"{a}b", 0, 0},
+        {"[options]", 0, 9},
+        {"see {name}.", 4, 6},
+        {"({a-b})", 1, 5},
+        {"x[a]", 1, 0},
+        {"[1]", 0, 0},
+        {"[-v]", 0, 0},
+        {"[a b]", 0, 0},
+        {"[a}", 0, 0},
+        {"{a}b", 0, 0},
+        // Angle brackets hold an address too; brackets and braces do not.
+        {"<file>", 0, 6},
+        {"<https://example.org/a?b=c>.", 0, 27},
+        {"<bug-x@gnu.org>,", 0, 15},
+        {"[https://example.org/]", 0, 0},
+        {"<a b>", 0, 0},
+        {"a<b>", 1, 0},
     };
     for (const auto& [text, at, length] : names)
         EXPECT_EQ(tok_bracketed_name_length(text, at), length) << text;
+}
+
+// A colon between a letter or digit and a letter joins one word (user:group);
+// before a blank or a digit it is punctuation.
+TEST_F(TokenizerTest, AColonBetweenLettersJoinsOneWord) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the cat:b", {"0:3 +ar2", "4:5  namc 100", "4:5 =nouc 100"}},
+        // (this lexicon has no colon: it is read as an unknown piece)
+        {"the cat: b", {"0:3 +ar2", "4:3 +nous", "7:1  namc 100", "7:1 =nouc 100", "9:1 +nous"}},
+        {"the cat:1",
+         {"0:3 +ar2", "4:3 +nous", "7:1  namc 100", "7:1 =nouc 100", "8:1 +numc", "8:1  nadc"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
 }
 
 // A word in capitals that is an English word is a placeholder, a noun, unless
