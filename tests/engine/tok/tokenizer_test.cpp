@@ -65,6 +65,8 @@ const Lexicon LEXICON = {
     {"option", {"+nous"}},
     {"CAT", {"+nous"}},
     {"less", {"+av1", "@adj"}},
+    {"command line", {"+nous"}},
+    {"command-line", {"+adj"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -343,6 +345,22 @@ TEST_F(TokenizerTest, FootnoteMarkersAndBracketedNames) {
     };
     for (const auto& [text, at, length] : names)
         EXPECT_EQ(tok_bracketed_name_length(text, at), length) << text;
+}
+
+// A hyphenated word the dictionary knows only as a modifier is also the noun
+// its spaced form names (on the command-line); one whose spaced form is no
+// noun keeps its readings alone.
+TEST_F(TokenizerTest, HyphenatedModifiersAreAlsoTheirSpacedNoun) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the command-line", {"0:3 +ar2", "4:12 +adj", "4:12 +nous"}},
+        {"the command-line and", {"0:3 +ar2", "4:12 +adj", "4:12 +nous", "17:3 +cco"}},
+        {"a well-known cat", {"0:1 +ar4", "2:10 +adj", "13:3 +nous"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
 }
 
 // A colon between a letter or digit and a letter joins one word (user:group);
