@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dict/lookup/lexical.h"
@@ -466,7 +467,9 @@ int Scan::possessives(int first) {
 }
 
 // A lower-case word with a plural marker (file(s), match(es)) is read as the
-// word, whose readings then span the marker: Japanese writes no plural.
+// word and as its plural (files, matches), whose readings then span the
+// marker: Japanese writes no plural, and the verb agrees with either (the
+// value(s) are printed).
 int Scan::marked_plural(int first, int marker) {
     const LookupRequest whole = ctx_;
     const int base = ctx_.firstLength - marker;
@@ -480,8 +483,28 @@ int Scan::marked_plural(int first, int marker) {
     for (int k = first; k < count(); ++k)
         if (at(k)->start + at(k)->length == ctx_.start + base)
             at(k)->length = uint16_t(at(k)->length + marker);
+    // The plural: the word and the marker's letters without its brackets.
+    const std::string plural = std::string(text_ + ctx_.start, size_t(base)) +
+                               std::string(text_ + ctx_.start + base + 1, size_t(marker - 2));
+    LookupRequest r{0,
+                    uint16_t(plural.size()),
+                    uint16_t(plural.size()),
+                    0,
+                    ctx_.lookupFlags & ~LOOKUP_FALLBACK,
+                    0,
+                    0};
+    const int from = count();
+    const int m = dic_lookup_at(plural.c_str(), &r, &tokens_);
+    if (m < 0)
+        return m;
+    int kept = from;
+    for (int k = from; k < count(); ++k)
+        if (at(k)->length == plural.size())
+            *at(kept++) = *at(k);
+    tokens_.used = uint32_t(kept) * TOKEN_SIZE;
+    tok_place_raise(at(from), kept - from, ctx_.start, whole.firstLength, ctx_.tokenFlags, 0);
     ctx_.shortest = ctx_.longest = int16_t(whole.firstLength);
-    return n;
+    return n + kept - from;
 }
 
 // A reading that ends with a period at the end of the stretch is also read

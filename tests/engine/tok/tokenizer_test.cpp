@@ -406,12 +406,13 @@ TEST_F(TokenizerTest, PlaceholdersInCapitals) {
     tok_free_loans();
 }
 
-// A lower-case word with a plural marker is the word, its readings spanning
-// the marker; a capital or a one-letter stem is no such word.
+// A lower-case word with a plural marker is the word and its plural, their
+// readings spanning the marker (a plural the dictionary lacks adds none).
 TEST_F(TokenizerTest, LowerCaseWordsWithAPluralMarker) {
     const std::pair<const char*, Tokens> cases[] = {
-        {"the cat(s)", {"0:3 +ar2", "4:6 +nous"}},
+        {"the cat(s)", {"0:3 +ar2", "4:6 +nous", "4:6 +noup"}},
         {"the cat(es) and", {"0:3 +ar2", "4:7 +nous", "12:3 +cco"}},
+        {"the boy(s).", {"0:3 +ar2", "4:6 +untc 100", "4:6 @nouc 100", "4:6 +noup", "10:1 +prd"}},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
