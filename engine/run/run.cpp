@@ -57,6 +57,7 @@ int eng_load(const char* dataDir) {
     gen_init_subst((dir + "chdb.tbl").c_str());
     tok_init_loans((dir + "loans.txt").c_str());
     tok_init_suffixes((dir + "suffixes.txt").c_str());
+    tok_init_units((dir + "units.txt").c_str());
     prs_load_cues((dir + "cues.txt").c_str());
     dic_init_caches();
     g_engine.ready = true;
@@ -75,6 +76,7 @@ void eng_unload() {
         gen_free_subst();
         tok_free_loans();
         tok_free_suffixes();
+        tok_free_units();
         prs_free_cues();
         dic_free_caches();
     }

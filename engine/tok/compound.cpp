@@ -598,27 +598,70 @@ int tok_number_unit(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     std::size_t digits = 0;
     while (digits < word.size() && std::isdigit(static_cast<unsigned char>(word[digits])))
         ++digits;
-    if (digits == 0 || word.size() - digits < 2)
+    const std::string_view letters = word.substr(digits);
+    if (digits == 0 || letters.empty())
         return 0;
-    for (char c : word.substr(digits))
+    for (char c : letters)
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
     // Only a noun of a unit or a measure (bit ビット, ms ミリ秒), never another
-    // noun a number may stand before (1st, 2nd, 10am).
+    // noun a number may stand before (1st, 2nd, 10am); else a unit of the
+    // tokenizer's list (10s 10秒), unless a year's decade (1990s).
     const int wanted[] = {cname_code("UNIT"), cname_code("MEASURE")};
     std::string unit;
-    visit_noun_senses(word.substr(digits), ctx, tokens,
-                      [&](const std::string& form, const SenseRecord& s, const RecordView& v) {
-                          for (int f = 0; f < s.featureCount && unit.empty(); ++f)
-                              for (int w : wanted)
-                                  if (w != 0 && rec_get_list(v.list, s.firstFeature + f) == w)
-                                      unit = form;
-                          return unit.empty();
-                      });
+    if (letters.size() == 1 && digits == 4)
+        return 0;
+    if (letters.size() >= 2)
+        visit_noun_senses(letters, ctx, tokens,
+                          [&](const std::string& form, const SenseRecord& s, const RecordView& v) {
+                              for (int f = 0; f < s.featureCount && unit.empty(); ++f)
+                                  for (int w : wanted)
+                                      if (w != 0 && rec_get_list(v.list, s.firstFeature + f) == w)
+                                          unit = form;
+                              return unit.empty();
+                          });
+    if (unit.empty())
+        unit = tok_find_unit(letters);
     if (unit.empty())
         return 0;
     ctx->shortest = ctx->longest = int16_t(ctx->firstLength);
     return make_lines(modifier(std::string(word.substr(0, digits)) + unit), text, ctx, tokens);
+}
+
+namespace {
+
+// Whether one of the word's noun senses is technical.
+bool technical_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    const int technical = cname_code("TECHNICAL");
+    bool found = false;
+    visit_noun_senses(
+        word, ctx, tokens, [&](const std::string&, const SenseRecord& s, const RecordView& v) {
+            for (int f = 0; f < s.featureCount && technical != 0; ++f)
+                found = found || rec_get_list(v.list, s.firstFeature + f) == technical;
+            return !found;
+        });
+    return found;
+}
+
+}  // namespace
+
+int tok_solid_compound(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    constexpr std::size_t PART = 3;  // the shortest part
+    const std::string_view word(text + ctx->start, size_t(ctx->firstLength));
+    if (word.size() < 2 * PART + 1 || tok_is_loan(word))
+        return 0;
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return 0;
+    for (std::size_t cut = PART; cut + PART <= word.size(); ++cut) {
+        const std::string first = dictionary_katakana(word.substr(0, cut), ctx, tokens);
+        const std::string second =
+            first.empty() ? std::string() : dictionary_katakana(word.substr(cut), ctx, tokens);
+        if (!second.empty() && (technical_noun(word.substr(0, cut), ctx, tokens) ||
+                                technical_noun(word.substr(cut), ctx, tokens)))
+            return make_lines(modifier(first + second), text, ctx, tokens);
+    }
+    return 0;
 }
 
 // A verb written solid after re that no dictionary knows (reapply 再適用する,

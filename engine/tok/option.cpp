@@ -1,9 +1,12 @@
 // Options, paths and placeholders of command documentation: an option (-f,
-// --verbose, --color=WHEN, --color[=WHEN], --image=) and a path (/etc/fstab,
-// ~/.config, ./configure) are each one token that stays as written, and a
+// --verbose, --color=WHEN, --color[=WHEN], --image=), a path (/etc/fstab,
+// ~/.config, ./configure), a footnote marker (documentation[1]) and a name in
+// brackets or braces ([options], {name}) are each one token that stays as
+// written, and a
 // placeholder in capitals with a plural marker (FILEs, SOURCE(s),
 // DIRECTORY(ies)) is the placeholder itself, a plural noun, since Japanese
 // writes no plural.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -14,6 +17,8 @@
 namespace {
 
 const char* const NOUN[] = {" nouc:::: {%s}"};
+// A path names a file, a document to the sense cues (write to a path 書き込む).
+const char* const PATH[] = {" nouc:::DOCUMENT: {%s}"};
 const char* const OPTION[] = {" nouc:::OPTION: {%s}"};
 const char* const PLURAL[] = {" noup:::: {%s}"};
 const char* const OPTION_NAME[] = {" namc:::: {%s}"};
@@ -142,6 +147,45 @@ int tok_path_length(const char* text, int at) {
     return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n : 0;
 }
 
+int tok_marker_length(const char* text, int at) {
+    const char* p = text + at;
+    if (p[0] != '[' || at == 0 || !std::isalpha(static_cast<unsigned char>(p[-1])))
+        return 0;
+    int n = 1;
+    while (n < 4 && std::isdigit(static_cast<unsigned char>(p[n])))
+        ++n;
+    if (n == 1 || p[n] != ']')
+        return 0;
+    const unsigned char end = static_cast<unsigned char>(p[n + 1]);
+    return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n + 1 : 0;
+}
+
+int tok_bracketed_name_length(const char* text, int at) {
+    const char* p = text + at;
+    const char closer = p[0] == '[' ? ']' : p[0] == '{' ? '}' : p[0] == '<' ? '>' : 0;
+    if (!closer || !word_begins(text, at) || !std::isalpha(static_cast<unsigned char>(p[1])))
+        return 0;
+    // Angle brackets hold an address (<https://example.org/x>, <bug@gnu.org>)
+    // as well as a name.
+    const char* inner = closer == '>' ? "_.-:/@~%?=&+#" : "_.-";
+    int n = 2;
+    while (alnum(p[n]) || (p[n] && std::strchr(inner, p[n])))
+        ++n;
+    if (p[n] != closer)
+        return 0;
+    const unsigned char end = static_cast<unsigned char>(p[n + 1]);
+    return end == 0 || std::isspace(end) || std::strchr(",.;:)]}\"'?!", end) ? n + 1 : 0;
+}
+
+int tok_read_marker(const char* text, LookupRequest* context, TokenBuffer* tokens) {
+    const int length = std::max(tok_marker_length(text, context->start),
+                                tok_bracketed_name_length(text, context->start));
+    if (length != context->firstLength)
+        return 0;
+    context->shortest = context->longest = context->firstLength;
+    return tok_make_entries(NOUN, 1, text, context, tokens, 6);
+}
+
 namespace {
 
 // The length of the option at p, tok_option_length's but wherever p stands;
@@ -188,7 +232,7 @@ int tok_read_path(const char* text, LookupRequest* context, TokenBuffer* tokens)
     if (tok_path_length(text, context->start) != context->firstLength)
         return 0;
     context->shortest = context->longest = context->firstLength;
-    return tok_make_entries(NOUN, 1, text, context, tokens, 6);
+    return tok_make_entries(PATH, 1, text, context, tokens, 6);
 }
 
 int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first) {

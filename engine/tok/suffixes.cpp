@@ -1,7 +1,9 @@
-// The list of hyphen suffixes (sys/suffixes.txt), read at engine load.
+// The lists of hyphen suffixes (sys/suffixes.txt) and of units written solid
+// after a number (sys/units.txt), read at engine load.
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tok/tok.h"
@@ -10,6 +12,7 @@
 namespace {
 
 std::vector<TokSuffix> g_suffixes;
+std::vector<std::pair<std::string, std::string>> g_units;  // abbreviation, Japanese
 
 // The field in Shift-JIS, or "" when it does not convert.
 std::string sjis(const std::string& utf8) {
@@ -44,4 +47,29 @@ const TokSuffix* tok_find_suffix(std::string_view english) {
         if (s.english == english)
             return &s;
     return nullptr;
+}
+
+void tok_init_units(const char* path) {
+    tok_free_units();
+    std::ifstream in(path ? path : "");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::string abbreviation, japanese;
+        if (!(fields >> abbreviation >> japanese))
+            continue;
+        if (std::string converted = sjis(japanese); !converted.empty())
+            g_units.emplace_back(abbreviation, converted);
+    }
+}
+
+void tok_free_units() {
+    g_units.clear();
+}
+
+std::string_view tok_find_unit(std::string_view abbreviation) {
+    for (const auto& [written, japanese] : g_units)
+        if (written == abbreviation)
+            return japanese;
+    return {};
 }

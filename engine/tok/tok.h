@@ -75,6 +75,14 @@ int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* token
 // Readings of a verb written solid after re that no dictionary knows (reapply
 // 再適用する) from the verb's; 0 when the word is none.
 int tok_prefixed_verb(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of a lower-case word that no dictionary knows, written solid from
+// two loanwords of three letters or more (lockfile ロックファイル, hashtable
+// ハッシュテーブル): the compound noun of the first cut whose parts both have a
+// noun sense in katakana that sounds like their spelling, one of them a
+// technical sense (not linen umber for linenumber); 0 when the word is
+// on the loanword list or no cut gives two such nouns (tempfile, gapplication:
+// an abbreviation or a name is left as written).
+int tok_solid_compound(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
 // A lowercase word the text marks as the name of a program or command (the
 // help command, tar -x) whose readings, from index first on, are all nouns or
@@ -101,6 +109,18 @@ int tok_read_option(const char* text, LookupRequest* context, TokenBuffer* token
 int tok_path_length(const char* text, int at);
 int tok_read_path(const char* text, LookupRequest* context, TokenBuffer* tokens);
 int tok_read_placeholder(const char* text, LookupRequest* context, TokenBuffer* tokens, int first);
+// tok_marker_length: the length of the footnote marker at text[at], a number
+// of up to three digits in brackets written solid after a letter and before a
+// blank, punctuation or the end (documentation[1], Interface[12]), 0 when
+// none begins there; the word before it ends there. tok_bracketed_name_length:
+// the length of a placeholder that begins a word, one name in brackets,
+// braces or angle brackets, or an address in angle brackets, before a blank,
+// punctuation or the end ([options], {file_name}, <file>,
+// <https://example.org/>), 0 when none begins there. tok_read_marker reads a marker or a bracketed
+// name spanning the context's word as one noun that stays as written.
+int tok_marker_length(const char* text, int at);
+int tok_bracketed_name_length(const char* text, int at);
+int tok_read_marker(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
 // Compiles count entry templates, each formatted with the Japanese given or
 // else the word at the context (escaped: '\' before '\', '%' and '}'), into
@@ -144,6 +164,15 @@ void tok_init_suffixes(const char* path);
 void tok_free_suffixes();
 // The suffix written as english, or null.
 const TokSuffix* tok_find_suffix(std::string_view english);
+
+// The abbreviations of units written solid after a number that name no noun
+// on their own (10s 10秒, 5min 5分), read from a list of lines
+// "ABBREVIATION JAPANESE" in UTF-8, '#' starting a comment; a line short of a
+// field is skipped. A missing file leaves the list empty.
+void tok_init_units(const char* path);
+void tok_free_units();
+// The Japanese (Shift-JIS) of the unit written as abbreviation, or "".
+std::string_view tok_find_unit(std::string_view abbreviation);
 
 // The contraction table (sorted by the case-folded written form) and the
 // spelling-variant table, for tests.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dict/lookup/lexical.h"
@@ -127,6 +128,10 @@ Separator separator_at(const char* text, int i, uint16_t quote) {
         return {1, Action::LookUp, 0};
     if (p[0] == '-' && p[1] == '-')
         return {run_of(p, '-'), Action::LookUp, 0};
+    // A colon between a letter or digit and a letter joins one name
+    // (user:group, ps:image).
+    if (p[0] == ':' && i > 0 && std::isalnum(u(p[-1])) && std::isalpha(u(p[1])))
+        return {0, Action::None, 0};
     if (p[0] == ':' || p[0] == ';')
         return {1, Action::LookUp, 0};
     if (p[0] == '?' || p[0] == '!') {
@@ -217,6 +222,8 @@ int word_length(const char* text, int pos, uint16_t quote) {
         }
         if (char_class(c) & BLANK)
             break;
+        if (i > 0 && tok_marker_length(text, pos + i) > 0)
+            break;
         const char* open = std::strchr("([{", c);
         const char* close = std::strchr(")]}", c);
         if (open) {
@@ -229,6 +236,13 @@ int word_length(const char* text, int pos, uint16_t quote) {
         ++i;
     }
     return i;
+}
+
+// The length of a word kept as written that begins at text[at] (an option,
+// a path, a footnote marker, a bracketed name), 0 when none begins there.
+int kept_length(const char* text, int at) {
+    return std::max({tok_option_length(text, at), tok_path_length(text, at),
+                     tok_marker_length(text, at), tok_bracketed_name_length(text, at)});
 }
 
 class Scan {
@@ -339,10 +353,7 @@ int Scan::next_word() {
             continue;
         }
         if (eqv_clip_to_chosen(&ctx_, 0) == 0) {
-            WordStart w =
-                tok_option_length(text_, ctx_.start) > 0 || tok_path_length(text_, ctx_.start) > 0
-                    ? WordStart{}
-                    : word_start_at(p);
+            WordStart w = kept_length(text_, ctx_.start) > 0 ? WordStart{} : word_start_at(p);
             if (w.length > 0) {
                 uint32_t saved = ctx_.lookupFlags;
                 ctx_.lookupFlags = w.fallback ? saved | LOOKUP_FALLBACK : saved & ~LOOKUP_FALLBACK;
@@ -367,8 +378,7 @@ int Scan::next_word() {
             if (next >= 0 && next < ctx_.end)
                 ctx_.end = uint16_t(next);
         }
-        int option =
-            std::max(tok_option_length(text_, ctx_.start), tok_path_length(text_, ctx_.start));
+        int option = kept_length(text_, ctx_.start);
         int length = option > 0 ? option : word_length(text_, ctx_.start, quote_);
         int room = ctx_.end - ctx_.start;
         ctx_.firstLength = uint16_t(length < room ? length : room);
@@ -392,7 +402,8 @@ int Scan::read_word() {
     }
     if ((n = tok_read_option(text_, &ctx_, &tokens_)) != 0)
         return n;
-    if ((n = tok_read_path(text_, &ctx_, &tokens_)) != 0)
+    if ((n = tok_read_path(text_, &ctx_, &tokens_)) != 0 ||
+        (n = tok_read_marker(text_, &ctx_, &tokens_)) != 0)
         return n;
     if ((n = tok_read_letter_ordinal(text_, &ctx_, &tokens_)) != 0 ||
         (n = tok_number_unit(text_, &ctx_, &tokens_)) != 0)
@@ -456,7 +467,9 @@ int Scan::possessives(int first) {
 }
 
 // A lower-case word with a plural marker (file(s), match(es)) is read as the
-// word, whose readings then span the marker: Japanese writes no plural.
+// word and as its plural (files, matches), whose readings then span the
+// marker: Japanese writes no plural, and the verb agrees with either (the
+// value(s) are printed).
 int Scan::marked_plural(int first, int marker) {
     const LookupRequest whole = ctx_;
     const int base = ctx_.firstLength - marker;
@@ -470,8 +483,28 @@ int Scan::marked_plural(int first, int marker) {
     for (int k = first; k < count(); ++k)
         if (at(k)->start + at(k)->length == ctx_.start + base)
             at(k)->length = uint16_t(at(k)->length + marker);
+    // The plural: the word and the marker's letters without its brackets.
+    const std::string plural = std::string(text_ + ctx_.start, size_t(base)) +
+                               std::string(text_ + ctx_.start + base + 1, size_t(marker - 2));
+    LookupRequest r{0,
+                    uint16_t(plural.size()),
+                    uint16_t(plural.size()),
+                    0,
+                    ctx_.lookupFlags & ~LOOKUP_FALLBACK,
+                    0,
+                    0};
+    const int from = count();
+    const int m = dic_lookup_at(plural.c_str(), &r, &tokens_);
+    if (m < 0)
+        return m;
+    int kept = from;
+    for (int k = from; k < count(); ++k)
+        if (at(k)->length == plural.size())
+            *at(kept++) = *at(k);
+    tokens_.used = uint32_t(kept) * TOKEN_SIZE;
+    tok_place_raise(at(from), kept - from, ctx_.start, whole.firstLength, ctx_.tokenFlags, 0);
     ctx_.shortest = ctx_.longest = int16_t(whole.firstLength);
-    return n;
+    return n + kept - from;
 }
 
 // A reading that ends with a period at the end of the stretch is also read

@@ -68,6 +68,8 @@ const char* const NAME_WITH_DIGITS[] = {" namc:::: {%s}", "-nouc:::: {%s}"};
 const char* const DIGITS_ONLY[] = {"+numc:::: {%s}", "-nouc:::: {%s}"};
 const char* const NUMBER_WITH_LETTERS[] = {" numc:::: {%s}", "@uex:::: {%s}", "-nouc:::: {%s}"};
 const char* const NAME[] = {" namc:::: {%s}", "=nouc:::: {%s}"};
+// A file's name names a document to the sense cues (write to out.txt 書き込む).
+const char* const FILE_NAME[] = {" nouc:::DOCUMENT: {%s}"};
 const char* const SINGULAR_NAME[] = {" nams:::: {%s}", "=nouc:::: {%s}"};
 const char* const SHORT_UNKNOWN[] = {"+untc:::UNIT: {%s}", "@nouc:::: {%s}"};
 const char* const LONG_UNKNOWN[] = {" nouc:::: {%s}"};
@@ -115,6 +117,24 @@ List both_tables(const char* word, int n) {
     return list(DEFAULT);
 }
 
+// Whether the word has a file name's shape: a lowercase letter first, letters,
+// digits, _ and - up to a period, then extensions of lowercase letters and
+// digits beginning with a letter (perf.data, out.txt, foo_bar.tar.gz).
+bool file_name_shape(const char* word, int n) {
+    const char* dot = static_cast<const char*>(std::memchr(word, '.', size_t(n)));
+    if (!dot || !std::islower(static_cast<unsigned char>(word[0])) || dot + 1 == word + n ||
+        !std::islower(static_cast<unsigned char>(dot[1])))
+        return false;
+    for (const char* p = word; p < dot; ++p)
+        if (!std::isalnum(static_cast<unsigned char>(*p)) && *p != '_' && *p != '-')
+            return false;
+    for (const char* p = dot + 1; p < word + n; ++p)
+        if (!std::islower(static_cast<unsigned char>(*p)) &&
+            !std::isdigit(static_cast<unsigned char>(*p)) && *p != '.')
+            return false;
+    return word[n - 1] != '.';
+}
+
 // The entry list of a word of the fallback chain: by the requested word
 // class, else by its letters, digits and suffix. *kind receives 4 or 6.
 List unknown_list(const char* word, int n, uint32_t lookupFlags, int* kind) {
@@ -156,7 +176,7 @@ List unknown_list(const char* word, int n, uint32_t lookupFlags, int* kind) {
         return list(NUMBER_WITH_LETTERS);
     }
     if (wordClass == 2)
-        return list(NAME);
+        return file_name_shape(word, n) ? list(FILE_NAME) : list(NAME);
     // A capitalised word is a name unless its ending says otherwise. A word
     // in title case is one also at the start of a sentence (capitalised
     // mode), where an English word would have been found in lower case, and
@@ -346,7 +366,8 @@ int tok_fallback(const char* text, LookupRequest* request, TokenBuffer* tokens) 
         return n;
     if ((options & OPT_SPELLING_VARIANTS) && (n = tok_read_variant(text, request, tokens)) != 0)
         return n;
-    if ((options & OPT_DEFAULT_ENTRIES) && (n = tok_prefixed_verb(text, request, tokens)) != 0)
+    if ((options & OPT_DEFAULT_ENTRIES) && ((n = tok_prefixed_verb(text, request, tokens)) != 0 ||
+                                            (n = tok_solid_compound(text, request, tokens)) != 0))
         return n;
     if (options & OPT_DEFAULT_ENTRIES)
         return tok_unknown_entries(text, request, tokens);

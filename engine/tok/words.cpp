@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dict/lookup/lexical.h"
+#include "dict/pos/pos.h"
 #include "engine/stages/services.h"
 #include "engine/tok/records.h"
 #include "engine/tok/tok.h"
@@ -81,6 +82,38 @@ int look_up_form(const char* text, LookupRequest* ctx, TokenBuffer* tokens, cons
         t->length = uint16_t(t->length - cut);
     }
     return n;
+}
+
+// Whether a reading from index from on is a noun.
+bool has_noun(const TokenBuffer* tokens, int from) {
+    char name[POS_NAME_SIZE];
+    for (int k = from; k < tok_count(tokens); ++k)
+        if (std::strncmp(pos_name(tokens->base[k].code >> 4, name), "no", 2) == 0)
+            return true;
+    return false;
+}
+
+// The noun readings of a hyphenated word's spaced form that span the word
+// (command-line, a modifier to the dictionary, read as command line on the
+// command-line): the number appended; the word's lengths are kept.
+int spaced_noun(const char* text, LookupRequest* ctx, TokenBuffer* tokens,
+                const std::string& spaced, int length, const std::vector<int>& inserted) {
+    const int16_t shortest = ctx->shortest, longest = ctx->longest;
+    const int from = tok_count(tokens);
+    int n = look_up_form(text, ctx, tokens, spaced, length, inserted, false);
+    ctx->shortest = shortest;
+    ctx->longest = longest;
+    if (n < 0)
+        return n;
+    int kept = from;
+    char name[POS_NAME_SIZE];
+    for (int k = from; k < tok_count(tokens); ++k) {
+        const TokenRecord& t = tokens->base[k];
+        if (t.length == length && std::strncmp(pos_name(t.code >> 4, name), "no", 2) == 0)
+            tokens->base[kept++] = t;
+    }
+    tokens->used = uint32_t(kept) * TOKEN_SIZE;
+    return kept - from;
 }
 
 // Whether the word is digits, one hyphen and lowercase letters (64-bit).
@@ -253,6 +286,11 @@ int tok_read_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
         }
         ctx->shortest = int16_t(shortest);
         ctx->longest = int16_t(longest);
+    }
+    if (n > 0 && joins == 1 && !has_noun(tokens, from)) {
+        int m = spaced_noun(text, ctx, tokens, spaced, length, inserted);
+        if (m < 0)
+            return m;
     }
     if ((ctx->lookupFlags & LOOKUP_FALLBACK) && (optionWord & OPT_DEFAULT_ENTRIES) &&
         ctx->longest < length) {

@@ -93,6 +93,7 @@ private:
     int Innermost(Origin o) const;
     int MarkLength(const char* mark, int i) const;
     bool LongOption(int i) const;
+    bool Placeholder(int i) const;
 
     int Open(Origin o, int pos, int markLength, int16_t kind, uint16_t flags, uint16_t mode,
              int16_t tag);
@@ -170,6 +171,19 @@ bool Scanner::LongOption(int i) const {
         after = at(b) == '-' && b < i - 2 && (b == 0 || std::strchr(" -/", at(b - 1)));
     }
     return after && at(i + 1) == '-' && is_letter(at(i + 2));
+}
+
+// One name in brackets or braces ([options], {file_name}): a letter, then
+// letters, digits and _ . -, the closer and a blank, punctuation or the end.
+bool Scanner::Placeholder(int i) const {
+    const char closer = at(i) == '[' ? ']' : at(i) == '{' ? '}' : 0;
+    if (!closer || !is_letter(at(i + 1)))
+        return false;
+    int end = i + 2;
+    while (is_letter(at(end)) || std::isdigit(at(end)) || (at(end) && std::strchr("_.-", at(end))))
+        ++end;
+    const unsigned char after = at(end + 1);
+    return at(end) == closer && (after == 0 || after == ' ' || std::strchr(",.;:)]}\"'?!", after));
 }
 
 int Scanner::Open(Origin o, int pos, int markLength, int16_t kind, uint16_t flags, uint16_t mode,
@@ -323,10 +337,14 @@ int Scanner::Step(int i, uint16_t st) {
         pending = S_AFTER_OPEN;
         return k < 0 ? k : 1;
     }
+    // The brace of a shell variable (${HOME}/bin) is part of the word, and a
+    // placeholder in brackets or braces ([options], {name}) is one word.
+    const bool wordBracket = (c == '{' && i > 0 && at(i - 1) == '$') || Placeholder(i);
     for (int r = 0; r < kRows; ++r) {
         const Recogniser& rec = kRecognisers[r];
         const int len = MarkLength(rec.open, i);
-        if (len && !(st & rec.openForbidden) && !(r == kDash && LongOption(i))) {
+        if (len && !(st & rec.openForbidden) && !(r == kDash && LongOption(i)) &&
+            !((r == kBrace || r == kBracket) && wordBracket)) {
             const int k = Open(Origin(r), i, len, rec.kind, rec.flags, rec.mode, -1);
             return k < 0 ? k : len;
         }

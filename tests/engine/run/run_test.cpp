@@ -1756,6 +1756,30 @@ TEST_F(RunUnit, HyphenatedNounsReadAsACompound) {
     expect_parts(cases);
 }
 
+// A path or a file's name after write to is the file written to (書き込む),
+// never the addressee of a letter.
+TEST_F(RunUnit, PathsAndFileNamesAreFilesToTheSenseCues) {
+    const Case cases[] = {
+        {"The data is written to perf.data.", 0, "perf.dataに書き込"},
+        {"The data is written to /tmp/out.", 0, "/tmp/outに書き込"},
+    };
+    expect_parts(cases);
+}
+
+// An unknown word written solid from two loanwords, one of them technical,
+// reads as their compound in katakana; a cut into words that are no such
+// loanwords (linen umber, temp file, gap plication) leaves it as written.
+TEST_F(RunUnit, SolidCompoundsOfTwoLoanwords) {
+    const Case cases[] = {
+        {"The lockfile is removed.", 0, "ロックファイル"},
+        {"The hashtable is full.", 0, "ハッシュテーブル"},
+        {"The linenumber is shown.", 0, "linenumber"},
+        {"The tempfile is removed.", 0, "tempfile"},
+        {"Start gapplication now.", 0, "gapplication"},
+    };
+    expect_parts(cases);
+}
+
 // A word or name joined to a suffix of the modifier list (-compliant,
 // -aware, -enabled, -related) makes one modifier with the suffix's Japanese;
 // a prefix before such a suffix stays a prefix.
@@ -1813,12 +1837,18 @@ TEST_F(RunUnit, LetterOrdinalsCountAsWritten) {
 }
 
 // A number written solid with a unit or measure takes the unit's Japanese
-// (64bit 64ビット, 500ms 500ミリ秒); an ordinal's letters are no unit.
+// (64bit 64ビット, 500ms 500ミリ秒), and so does one with a unit of time only
+// the tokenizer's list knows (10s 10秒, 5min 5分, 2h 2時間); an ordinal's
+// letters are no unit, and a year with s is its decade.
 TEST_F(RunUnit, NumbersWrittenSolidWithTheirUnit) {
     const Case cases[] = {
         {"Use a 64bit build.", 0, "64ビット"},
         {"Wait 500ms first.", 0, "500ミリ秒"},
         {"Read the 2nd line.", 0, "第2"},
+        {"The default timeout is 10s.", 0, "10秒"},
+        {"The job runs for 5min.", 0, "5分"},
+        {"The cache expires after 2h.", 0, "2時間"},
+        {"It was popular in the 1990s.", 0, "1990年代"},
     };
     expect_parts(cases);
 }

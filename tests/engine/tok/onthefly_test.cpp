@@ -104,6 +104,14 @@ TEST_F(OnTheFlyTest, UnknownWordEntriesBySuffixAndLetters) {
         {"123", 3, DIC_CASE_EXACT, 0, {"0:3 +numc 100", "0:3 -nouc 100"}, 4},
         {"12ab", 4, DIC_CASE_EXACT, 0, {"0:4  numc 100", "0:4 @uex 100", "0:4 -nouc 100"}, 6},
         {"x-y", 3, DIC_CASE_EXACT, 0, {"0:3  namc 100", "0:3 =nouc 100"}, 6},
+        // A file's name is a noun; a capital, a period at either end or a
+        // character outside a name's makes it a name.
+        {"out.txt", 7, DIC_CASE_EXACT, 0, {"0:7  nouc 100"}, 6},
+        {"my_file-2.tar.gz", 16, DIC_CASE_EXACT, 0, {"0:16  nouc 100"}, 6},
+        {"Out.txt", 7, DIC_CASE_EXACT, 0, {"0:7  namc 100", "0:7 =nouc 100"}, 6},
+        {"out.TXT", 7, DIC_CASE_EXACT, 0, {"0:7  namc 100", "0:7 =nouc 100"}, 6},
+        {"out.", 4, DIC_CASE_EXACT, 0, {"0:4  namc 100", "0:4 =nouc 100"}, 6},
+        {"a+b.txt", 7, DIC_CASE_EXACT, 0, {"0:7  namc 100", "0:7 =nouc 100"}, 6},
         // A requested word class takes its own list (class 4, nouns).
         {"readable", 8, DIC_CASE_EXACT, LOOKUP_FILTER_CLASS | (4u << 12), {"0:8  no3c 100"}, 6},
     };

@@ -65,6 +65,8 @@ const Lexicon LEXICON = {
     {"option", {"+nous"}},
     {"CAT", {"+nous"}},
     {"less", {"+av1", "@adj"}},
+    {"command line", {"+nous"}},
+    {"command-line", {"+adj"}},
 };
 
 class TokenizerTest : public TokFixture {
@@ -299,6 +301,85 @@ TEST(PathLength, TakesThePathWhole) {
         EXPECT_EQ(tok_path_length(text, at), length) << text;
 }
 
+// A footnote marker written solid after a word ends the word, which keeps its
+// readings, and is one noun in Latin letters itself; brackets after a digit,
+// around a word or not followed by a blank or punctuation are no marker. A
+// name in brackets or braces that begins a word is one such noun too.
+TEST_F(TokenizerTest, FootnoteMarkersAndBracketedNames) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the cat[1].", {"0:3 +ar2", "4:3 +nous", "7:3  nouc 100", "10:1 +prd"}},
+        {"the cat[12] and", {"0:3 +ar2", "4:3 +nous", "7:4  nouc 100", "12:3 +cco"}},
+        {"the cats[3], and", {"0:3 +ar2", "4:4 +noup", "8:3  nouc 100", "11:1 +cma", "13:3 +cco"}},
+        {"the {cat} and", {"0:3 +ar2", "4:5  nouc 100", "10:3 +cco"}},
+        {"the [cat_2.x].", {"0:3 +ar2", "4:9  nouc 140", "13:1 +prd"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
+    const std::tuple<const char*, int, int> lengths[] = {
+        {"cat[1]", 3, 3},  {"cat[123])", 3, 5}, {"cat[1]x", 3, 0}, {"cat[1234]", 3, 0},
+        {"cat[]", 3, 0},   {"a[x]", 1, 0},      {"a1[2]", 2, 0},   {"[1] cat", 0, 0},
+        {"cat [1]", 4, 0}, {"cat[1", 3, 0},
+    };
+    for (const auto& [text, at, length] : lengths)
+        EXPECT_EQ(tok_marker_length(text, at), length) << text;
+    const std::tuple<const char*, int, int> names[] = {
+        {"[options]", 0, 9},
+        {"see {name}.", 4, 6},
+        {"({a-b})", 1, 5},
+        {"x[a]", 1, 0},
+        {"[1]", 0, 0},
+        {"[-v]", 0, 0},
+        {"[a b]", 0, 0},
+        {"[a}", 0, 0},
+        {"{a}b", 0, 0},
+        // Angle brackets hold an address too; brackets and braces do not.
+        {"<file>", 0, 6},
+        {"<https://example.org/a?b=c>.", 0, 27},
+        {"<bug-x@gnu.org>,", 0, 15},
+        {"[https://example.org/]", 0, 0},
+        {"<a b>", 0, 0},
+        {"a<b>", 1, 0},
+    };
+    for (const auto& [text, at, length] : names)
+        EXPECT_EQ(tok_bracketed_name_length(text, at), length) << text;
+}
+
+// A hyphenated word the dictionary knows only as a modifier is also the noun
+// its spaced form names (on the command-line); one whose spaced form is no
+// noun keeps its readings alone.
+TEST_F(TokenizerTest, HyphenatedModifiersAreAlsoTheirSpacedNoun) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the command-line", {"0:3 +ar2", "4:12 +adj", "4:12 +nous"}},
+        {"the command-line and", {"0:3 +ar2", "4:12 +adj", "4:12 +nous", "17:3 +cco"}},
+        {"a well-known cat", {"0:1 +ar4", "2:10 +adj", "13:3 +nous"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// A colon between a letter or digit and a letter joins one word (user:group);
+// before a blank or a digit it is punctuation.
+TEST_F(TokenizerTest, AColonBetweenLettersJoinsOneWord) {
+    const std::pair<const char*, Tokens> cases[] = {
+        {"the cat:b", {"0:3 +ar2", "4:5  namc 100", "4:5 =nouc 100"}},
+        // (this lexicon has no colon: it is read as an unknown piece)
+        {"the cat: b", {"0:3 +ar2", "4:3 +nous", "7:1  namc 100", "7:1 =nouc 100", "9:1 +nous"}},
+        {"the cat:1",
+         {"0:3 +ar2", "4:3 +nous", "7:1  namc 100", "7:1 =nouc 100", "8:1 +numc", "8:1  nadc"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK);
+        EXPECT_EQ(got, expected);
+    }
+}
+
 // A word in capitals that is an English word is a placeholder, a noun, unless
 // it opens the sentence; with a plural marker it is a plural noun written
 // without the marker, and an acronym with one is a name without it. A word
@@ -325,12 +406,13 @@ TEST_F(TokenizerTest, PlaceholdersInCapitals) {
     tok_free_loans();
 }
 
-// A lower-case word with a plural marker is the word, its readings spanning
-// the marker; a capital or a one-letter stem is no such word.
+// A lower-case word with a plural marker is the word and its plural, their
+// readings spanning the marker (a plural the dictionary lacks adds none).
 TEST_F(TokenizerTest, LowerCaseWordsWithAPluralMarker) {
     const std::pair<const char*, Tokens> cases[] = {
-        {"the cat(s)", {"0:3 +ar2", "4:6 +nous"}},
+        {"the cat(s)", {"0:3 +ar2", "4:6 +nous", "4:6 +noup"}},
         {"the cat(es) and", {"0:3 +ar2", "4:7 +nous", "12:3 +cco"}},
+        {"the boy(s).", {"0:3 +ar2", "4:6 +untc 100", "4:6 @nouc 100", "4:6 +noup", "10:1 +prd"}},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -557,4 +639,27 @@ TEST_F(TokenizerTest, SuffixListReadsItsLines) {
     tok_init_suffixes(dir.file("missing.txt").c_str());
     EXPECT_EQ(tok_find_suffix("aware"), nullptr);
     tok_free_suffixes();
+}
+
+// The unit list: the Japanese converted to Shift-JIS, comments and lines
+// short of a field skipped; a missing file leaves the list empty.
+TEST_F(TokenizerTest, UnitListReadsItsLines) {
+    {
+        const char8_t lines[] =
+            u8"# comment line\n"
+            u8"s     秒   # trailing comment\n"
+            u8"min\t分\n"
+            u8"h\n"
+            u8"\n";
+        std::ofstream(dir.file("units.txt")) << reinterpret_cast<const char*>(lines);
+    }
+    tok_init_units(dir.file("units.txt").c_str());
+    EXPECT_EQ(tok_find_unit("s"), "秒");
+    EXPECT_EQ(tok_find_unit("min"), "分");
+    EXPECT_EQ(tok_find_unit("h"), "");
+    EXPECT_EQ(tok_find_unit("comment"), "");
+    EXPECT_EQ(tok_find_unit(""), "");
+    tok_init_units(dir.file("missing.txt").c_str());
+    EXPECT_EQ(tok_find_unit("s"), "");
+    tok_free_units();
 }

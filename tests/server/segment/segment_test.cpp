@@ -216,9 +216,21 @@ TEST(SegSegment, BracketsAndDashes) {
     expect_passages({
         // A bracket inside a word opens nothing, and its closer ends no passage.
         {"Call f(x) now.", {}},
+        // Nor does the brace of a shell variable, whose closer ends no passage.
+        {"Put it in ${HOME}/bin now.", {}},
+        {"A {b ${c} d} e.", {{"b ${c} d", 5, 0x8000, 0, -1}}},
+        {"Set $ {x y} here.", {{"x y", 5, 0x8000, 0, -1}}},
+        // A placeholder, one name in brackets or braces, is a word; a number,
+        // an option or a name joined to more is none.
+        {"Run it with [options] now.", {}},
+        {"Replace {file_name}, then go.", {}},
+        {"The [x.y-z] and {a}.", {}},
+        {"See [1] here.", {{"1", 5, 0x8000, 0, -1}}},
+        {"Use [-v] here.", {{"-v", 5, 0x8000, 0, -1}}},
+        {"Use [a]b here.", {{"a]b here.", 5, 0x8000, 0, -1}}},
         {"Use (see f(x) here) now.", {{"see f(x) here", 5, 0x8000, 0, -1}}},
         {"A (b (c) d) e.", {{"b (c) d", 5, 0x8000, 0, -1}, {"c", 5, 0x8000, 1, -1}}},
-        {"A [b {c} d] e.", {{"b {c} d", 5, 0x8000, 0, -1}, {"c", 5, 0x8000, 1, -1}}},
+        {"A [b {c e} d] e.", {{"b {c e} d", 5, 0x8000, 0, -1}, {"c e", 5, 0x8000, 1, -1}}},
         // A closer before a letter does not close; a stray closer closes nothing.
         {"The (s)he form.", {{"s)he form.", 5, 0x8000, 0, -1}}},
         {"a) b c", {}},
