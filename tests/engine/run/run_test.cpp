@@ -3776,9 +3776,9 @@ TEST_F(RunUnit, ClosingApposition) {
 // an alternative between a modifier and its noun, after the modifier.
 TEST_F(RunUnit, NotesInBracketsOnNouns) {
     const Case parts[] = {
-        {"Print the index (stored in the archive by ar).", 0, "）を印刷"},
-        {"Use the charset (defaulting to UTF-8).", 0, "（UTF-8"},
-        {"Use the charset (defaulting to UTF-8).", 0, "）を使"},
+        {"Print the index (stored in the archive by ar) on the screen.", 0, "）を印刷"},
+        {"Use the charset (defaulting to UTF-8) for the output.", 0, "（UTF-8"},
+        {"Use the charset (defaulting to UTF-8) for the output.", 0, "）を使"},
         {"Use a file system (usually NFS).", 0, "ファイルシステム（"},
         {"The --edit (or -e) option opens the editor.", 0, "--edit（"},
         {"The --edit (or -e) option opens the editor.", 0, "-e）オプションは"},
