@@ -1387,7 +1387,7 @@ concern
 drop
 (v,9909,dropped,dropped,dropping)
 = it1:::MISHAP,AMOUNT_CHANGE:S{落とす} [ON]{を}
-= it1:::TECHNICAL:X{破棄する} [ON<INFORMATION>]{を}
+= it1:::TECHNICAL:X{破棄する} [ON]{を}
 = ii1:::MISHAP,AMOUNT_CHANGE:I{落ちる}
 = ii1:::AMOUNT_CHANGE:R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
@@ -1897,6 +1897,7 @@ fill
 method
 (n,0)
 = nous:::METHOD: {方法}
+= nous:::METHOD,TECHNICAL: {メソッド}
 sometimes
 (adv)
 = av1:::FREQUENCY: {時々}
@@ -2406,6 +2407,7 @@ laugh
 push
 (v,0000)
 = it1::::S{押す} [ON]{を}
+= it1:::TECHNICAL:X{プッシュする} [ON]{を}
 reflect
 (v,0000)
 = it1::::X{反射する} [ON]{を}
@@ -2440,6 +2442,7 @@ save
 = it1::::W{救う} [ON]{を}
 = it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
 = it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,CHANGE,PICTURE,METHOD,WORD>]{を}
+= it1:::TECHNICAL,EVERYDAY:X{保存する} [ON<MATTER,ORGANIZATION,ACTION,IDEA,CONDITION,PROPERTY,LANGUAGE>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
@@ -2564,6 +2567,7 @@ patient
 pull
 (v,0000)
 = it1::::K{引く} [ON]{を}
+= it1:::TECHNICAL:M{取り込む} [ON]{を}
 quality
 (n,0)
 = nous:::PROPERTY: {質}
@@ -3889,6 +3893,7 @@ emotion
 escape
 (v,0000)
 = ii1::::I{逃げる}
+= ii1:::TECHNICAL:X{エスケープする}
 = it1:::TECHNICAL:X{エスケープする} [ON]{を}
 (n,0)
 =@nous:::ACTION: {逃亡}
@@ -6521,6 +6526,7 @@ attach
 (v,0000)
 = it1::::I{付ける} [ON]{を}
 = it1::::X{添付する} [ON]{を}
+= ii1:::TECHNICAL:X{アタッチする} ([P(to)N]{に})
 central
 (a)
 = adj::::O{中心の}
@@ -7465,6 +7471,7 @@ master
 (n,0)
 = nous:::LEADER: {主人}
 = nous:::HUMAN: {名人}
+= nous:::SOFTWARE,TECHNICAL: {マスター}
 (v,0000)
 =@it1::::X{習得する} [ON]{を}
 milk
@@ -10654,6 +10661,7 @@ devise
 dirty
 (a,00)
 = adj::::A{汚い}
+= adj:::TECHNICAL:V{ダーティな}
 disaster
 (n,0)
 = nous:::DISASTER: {災害}
@@ -10869,6 +10877,7 @@ scope
 (n,0)
 = nous:::QUANTITY: {範囲}
 = nous:::QUANTITY: {視野}
+= nous:::QUANTITY,TECHNICAL: {スコープ}
 sensitivity
 (n,0)
 = nouc:::CHARACTER: {感受性}
@@ -12764,6 +12773,7 @@ pipe
 = nous:::OBJECT: {管}
 (v,0000)
 =@it1::::R{送る} [ON]{を}
+=@it1:::TECHNICAL:S{パイプで渡す} [ON]{を}
 track
 (n,0)
 = nous:::ROUTE: {トラック}
@@ -13982,3 +13992,27 @@ hybrid
 (n,0)
 = nous:::PLANT: {雑種}
 = nous:::THING,TECHNICAL: {ハイブリッド}
+query
+(n,0)
+= nous:::LANGUAGE: {質問}
+= nous:::INFORMATION,TECHNICAL: {クエリ}
+(v,0000)
+=@it1::::I{尋ねる} [ON]{を}
+=@it1:::TECHNICAL:I{問い合わせる} [ON]{に}
+hook
+(n,0)
+= nous:::TOOL: {かぎ}
+= nous:::SOFTWARE,TECHNICAL: {フック}
+(v,0000)
+= it1::::I{引っ掛ける} [ON]{を}
+= it1:::TECHNICAL:X{フックする} [ON]{を}
+idle
+(a)
+= adj::::V{暇な}
+= adj:::TECHNICAL:O{アイドル状態の}
+(v,0000)
+=@ii1::::X{アイドリングする}
+pager
+(n,0)
+= nous:::MACHINE: {ポケットベル}
+= nous:::SOFTWARE,TECHNICAL: {ページャ}
