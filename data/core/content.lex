@@ -1055,7 +1055,7 @@ note
 = nous:::MESSAGE,TOPICAL: {注}
 = nous:::MESSAGE,TECHNICAL: {注意}
 (v,0000)
-=@it1::::X{注意する} [OC]{ことに}
+= it1::::X{注意する} [OC]{ことに}
 =@it1::::X{注意する} [ON]{に}
 =@it1::::I{書き留める} [ON]{を}
 surface
