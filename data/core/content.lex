@@ -14016,3 +14016,6 @@ pager
 (n,0)
 = nous:::MACHINE: {ポケットベル}
 = nous:::SOFTWARE,TECHNICAL: {ページャ}
+default
+(n,0)
+=@nous:::INFORMATION: {デフォルト}
