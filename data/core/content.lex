@@ -2609,6 +2609,7 @@ mark
 = nous:::NUMERAL: {点数}
 (v,0000)
 =@it1::::I{印をつける} [ON]{を}
+=@it1:::TECHNICAL:X{マークする} [ON]{を}
 notice
 (v,0000)
 = it1::::K{気づく} [OC]{ことに}
@@ -4497,6 +4498,7 @@ clothes
 cloud
 (n,0)
 = nous:::WEATHER: {雲}
+= nous:::SOFTWARE,TECHNICAL: {クラウド}
 (v,0000)
 =@it1::::I{曇らせる} [ON]{を}
 =@ii1::::R{曇る}
@@ -5527,6 +5529,7 @@ parent
 parents
 (n,p)
 =+noup:::PARENT: {両親}
+=+noup:::PARENT,TECHNICAL: {親}
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
