@@ -1927,6 +1927,7 @@ hard
 listen
 (v,0000)
 = it1::::K{聞く} [ON]{を}
+= ii1:::TECHNICAL:I{待ち受ける}
 morning
 (n,0)
 = nous:::IN_DAY: {朝}
@@ -2550,7 +2551,7 @@ data
 nature
 (n,0)
 = nouc:::CONDITION: {自然}
-= nouc:::CHARACTER: {性質}
+= nouc:::CHARACTER: {性質} [P(of)N]
 object
 (n,0)
 = nous:::OBJECT: {物}
@@ -4755,6 +4756,7 @@ weight
 (n,0)
 = nous:::DIMENSION: {重さ}
 = nous:::DIMENSION: {体重}
+= nous:::DIMENSION,TECHNICAL: {重み}
 atmosphere
 (n,0)
 = nous:::GAS: {大気}
@@ -4861,6 +4863,7 @@ writer
 (n,0)
 = nous:::ARTIST: {作家}
 = nous:::ARTIST: {筆者}
+= nous:::SOFTWARE,TECHNICAL: {ライター}
 acquire
 (v,0000)
 = it1::::X{獲得する} [ON]{を}
@@ -14022,3 +14025,7 @@ pager
 default
 (n,0)
 =@nous:::INFORMATION: {デフォルト}
+fingerprint
+(n,0)
+= nous:::SIGN: {指紋}
+= nous:::INFORMATION,TECHNICAL: {フィンガープリント}
