@@ -14029,3 +14029,12 @@ fingerprint
 (n,0)
 = nous:::SIGN: {指紋}
 = nous:::INFORMATION,TECHNICAL: {フィンガープリント}
+emit
+(v,9909,emitted,emitted,emitting)
+= it1::::T{放つ} [ON]{を}
+= it1::::X{放射する} [ON]{を}
+= it1:::TECHNICAL:X{出力する} [ON]{を}
+freely
+(adv)
+= av1:::: {自由に}
+= av1:::: {心置きなく}

@@ -1351,6 +1351,9 @@ make sense
 take effect
 (v,9999,took effect,taken effect,takes effect,taking effect)
 = ii1::::R{有効になる}
+take precedence
+(v,9999,took precedence,taken precedence,takes precedence,taking precedence)
+= ii1::::I{優先される} ([P(over)N]{より})
 get credit for
 (v,9999,got credit for,gotten credit for,gets credit for,getting credit for)
 = it1::::I{功績を認められる} [ON]{の}
