@@ -14038,3 +14038,10 @@ freely
 (adv)
 = av1:::: {自由に}
 = av1:::: {心置きなく}
+fields
+(n,p)
+=%noup:::GROUNDS: {田畑}
+transient
+(a)
+= adj::::V{一時的な}
+= adj::::A{儚い}
