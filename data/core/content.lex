@@ -6532,6 +6532,7 @@ attach
 (v,0000)
 = it1::::I{付ける} [ON]{を}
 = it1::::X{添付する} [ON]{を}
+= it1:::TECHNICAL:X{アタッチする} [ON]{を}
 = ii1:::TECHNICAL:X{アタッチする} ([P(to)N]{に})
 central
 (a)
