@@ -14046,3 +14046,9 @@ transient
 (a)
 = adj::::V{一時的な}
 = adj::::A{儚い}
+zip
+(n,0)
+= nous:::CLOTHING: {チャック}
+= nous:::SOFTWARE,TECHNICAL: {zip}
+(v,9909,zipped,zipped,zipping)
+=@it1::::X{圧縮する} [ON]{を}
