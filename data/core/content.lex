@@ -4147,6 +4147,7 @@ structure
 (n,0)
 = nous:::ABSTRACT: {構造}
 = nous:::BUILDING: {建造物}
+= nous:::ABSTRACT,TECHNICAL: {構造体}
 transfer
 (v,9909,transferred,transferred,transferring)
 = it1::::S{移す} [ON]{を}
@@ -5762,6 +5763,7 @@ union
 (n,0)
 = nous:::ASSOCIATION: {組合}
 = nous:::ASSOCIATION: {連合}
+= nous:::ABSTRACT,TECHNICAL: {共用体}
 university
 (n,0)
 = nous:::SCHOOL: {大学}
@@ -8212,8 +8214,11 @@ instance
 = nous:::SOFTWARE,TECHNICAL: {インスタンス}
 interrupt
 (v,0000)
-= it1::::X{邪魔する} [ON]{を}
+= it1::::X{邪魔する} [ON<ANIMATE>]{を}
 = it1::::X{中断する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {中断}
+=@nous:::SIGN,TECHNICAL: {割り込み}
 label
 (n,0)
 = nous:::SIGN: {ラベル}
@@ -14052,3 +14057,17 @@ zip
 = nous:::SOFTWARE,TECHNICAL: {zip}
 (v,9909,zipped,zipped,zipping)
 =@it1::::X{圧縮する} [ON]{を}
+sparse
+(a)
+= adj::::V{まばらな}
+= adj:::TECHNICAL:V{スパースな}
+nested
+(a)
+= adj::::O{入れ子の}
+embed
+(v,9909,embedded,embedded,embedding)
+= it1::::M{埋め込む} [ON]{を}
+consume
+(v,0000)
+= it1::::X{消費する} [ON]{を}
+= it1::::I{食べる} [ON<FOOD>]{を}
