@@ -2149,6 +2149,7 @@ major
 = adj::::V{大きな}
 (n,0)
 =@nous:::SOLDIER: {少佐}
+=@nous:::NUMERAL,TECHNICAL: {メジャー}
 mention
 (v,0000)
 = it1::::X{言及する} [ON]{に}
@@ -2364,6 +2365,7 @@ operate
 = it1::::X{運営する} [ON]{を}
 = ii1::::X{手術する}
 = ii1:::TECHNICAL:X{操作する} [P(on)N]{を}
+= ii1:::TECHNICAL:X{動作する}
 sleep
 (v,9900,slept,slept)
 = ii1::::R{眠る}
@@ -10797,6 +10799,7 @@ minor
 = adj::::A{重要でない}
 (n,0)
 =@nous:::YOUTH: {未成年者}
+=@nous:::NUMERAL,TECHNICAL: {マイナー}
 moderate
 (a)
 = adj::::V{適度な}
@@ -14071,3 +14074,14 @@ consume
 (v,0000)
 = it1::::X{消費する} [ON]{を}
 = it1::::I{食べる} [ON<FOOD>]{を}
+exclusive
+(a)
+= adj::::V{独占的な}
+= adj:::TECHNICAL:V{排他的な}
+brace
+(n,0)
+= nous:::OBJECT: {支柱}
+= nous:::SIGN,TECHNICAL: {中括弧}
+braces
+(n,p)
+=%noup:::OBJECT: {歯列矯正器}
