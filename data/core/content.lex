@@ -12026,6 +12026,9 @@ remote
 = adj::::A{遠い}
 = adj::::O{遠隔の}
 = adj:::TECHNICAL:O{リモートの}
+(n,0)
+=@nous:::MACHINE: {リモコン}
+=@nous:::COMPUTER,TECHNICAL: {リモート}
 resistance
 (n,0)
 = nouc:::FIGHT: {抵抗}
@@ -14085,3 +14088,7 @@ brace
 braces
 (n,p)
 =%noup:::OBJECT: {歯列矯正器}
+interactive
+(a)
+= adj::::V{インタラクティブな}
+= adj:::TECHNICAL:V{対話的な}
