@@ -1694,6 +1694,18 @@ at the moment
 at the same time
 (adv)
 = av1:::: {同時に}
+at any time
+(adv)
+= av1:::: {いつでも}
+among others
+(adv)
+= av1:::: {とりわけ}
+on the fly
+(adv)
+= av1:::: {その場で}
+on demand
+(adv)
+= av1:::: {必要に応じて}
 in the end
 (adv)
 = av1:::: {結局}
