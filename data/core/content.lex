@@ -1055,7 +1055,7 @@ note
 = nous:::MESSAGE,TOPICAL: {注}
 = nous:::MESSAGE,TECHNICAL: {注意}
 (v,0000)
-=@it1::::X{注意する} [OC]{ことに}
+= it1::::X{注意する} [OC]{ことに}
 =@it1::::X{注意する} [ON]{に}
 =@it1::::I{書き留める} [ON]{を}
 surface
@@ -1387,7 +1387,7 @@ concern
 drop
 (v,9909,dropped,dropped,dropping)
 = it1:::MISHAP,AMOUNT_CHANGE:S{落とす} [ON]{を}
-= it1:::TECHNICAL:X{破棄する} [ON<INFORMATION>]{を}
+= it1:::TECHNICAL:X{破棄する} [ON]{を}
 = ii1:::MISHAP,AMOUNT_CHANGE:I{落ちる}
 = ii1:::AMOUNT_CHANGE:R{下がる} [SN<FUNDS,QUANTITY,MEASURE>]
 (n,0)
@@ -1897,6 +1897,7 @@ fill
 method
 (n,0)
 = nous:::METHOD: {方法}
+= nous:::METHOD,TECHNICAL: {メソッド}
 sometimes
 (adv)
 = av1:::FREQUENCY: {時々}
@@ -1926,6 +1927,7 @@ hard
 listen
 (v,0000)
 = it1::::K{聞く} [ON]{を}
+= ii1:::TECHNICAL:I{待ち受ける}
 morning
 (n,0)
 = nous:::IN_DAY: {朝}
@@ -2147,6 +2149,7 @@ major
 = adj::::V{大きな}
 (n,0)
 =@nous:::SOLDIER: {少佐}
+=@nous:::NUMERAL,TECHNICAL: {メジャー}
 mention
 (v,0000)
 = it1::::X{言及する} [ON]{に}
@@ -2362,6 +2365,7 @@ operate
 = it1::::X{運営する} [ON]{を}
 = ii1::::X{手術する}
 = ii1:::TECHNICAL:X{操作する} [P(on)N]{を}
+= ii1:::TECHNICAL:X{動作する}
 sleep
 (v,9900,slept,slept)
 = ii1::::R{眠る}
@@ -2406,6 +2410,7 @@ laugh
 push
 (v,0000)
 = it1::::S{押す} [ON]{を}
+= it1:::TECHNICAL:X{プッシュする} [ON]{を}
 reflect
 (v,0000)
 = it1::::X{反射する} [ON]{を}
@@ -2440,6 +2445,7 @@ save
 = it1::::W{救う} [ON]{を}
 = it1::::X{節約する} [ON<FUNDS,PERIOD,ENERGY,QUANTITY>]{を}
 = it1::::X{保存する} [ON<DOCUMENT,SOFTWARE,INFORMATION,CHANGE,PICTURE,METHOD,WORD>]{を}
+= it1:::TECHNICAL,EVERYDAY:X{保存する} [ON<MATTER,ORGANIZATION,ACTION,IDEA,CONDITION,PROPERTY,LANGUAGE>]{を}
 top
 (n,0)
 = nous:::POSITION: {頂上}
@@ -2547,7 +2553,7 @@ data
 nature
 (n,0)
 = nouc:::CONDITION: {自然}
-= nouc:::CHARACTER: {性質}
+= nouc:::CHARACTER: {性質} [P(of)N]
 object
 (n,0)
 = nous:::OBJECT: {物}
@@ -2564,6 +2570,7 @@ patient
 pull
 (v,0000)
 = it1::::K{引く} [ON]{を}
+= it1:::TECHNICAL:M{取り込む} [ON]{を}
 quality
 (n,0)
 = nous:::PROPERTY: {質}
@@ -2605,6 +2612,7 @@ mark
 = nous:::NUMERAL: {点数}
 (v,0000)
 =@it1::::I{印をつける} [ON]{を}
+=@it1:::TECHNICAL:X{マークする} [ON]{を}
 notice
 (v,0000)
 = it1::::K{気づく} [OC]{ことに}
@@ -3889,6 +3897,7 @@ emotion
 escape
 (v,0000)
 = ii1::::I{逃げる}
+= ii1:::TECHNICAL:X{エスケープする}
 = it1:::TECHNICAL:X{エスケープする} [ON]{を}
 (n,0)
 =@nous:::ACTION: {逃亡}
@@ -4140,6 +4149,7 @@ structure
 (n,0)
 = nous:::ABSTRACT: {構造}
 = nous:::BUILDING: {建造物}
+= nous:::ABSTRACT,TECHNICAL: {構造体}
 transfer
 (v,9909,transferred,transferred,transferring)
 = it1::::S{移す} [ON]{を}
@@ -4492,6 +4502,7 @@ clothes
 cloud
 (n,0)
 = nous:::WEATHER: {雲}
+= nous:::SOFTWARE,TECHNICAL: {クラウド}
 (v,0000)
 =@it1::::I{曇らせる} [ON]{を}
 =@ii1::::R{曇る}
@@ -4748,6 +4759,7 @@ weight
 (n,0)
 = nous:::DIMENSION: {重さ}
 = nous:::DIMENSION: {体重}
+= nous:::DIMENSION,TECHNICAL: {重み}
 atmosphere
 (n,0)
 = nous:::GAS: {大気}
@@ -4854,6 +4866,7 @@ writer
 (n,0)
 = nous:::ARTIST: {作家}
 = nous:::ARTIST: {筆者}
+= nous:::SOFTWARE,TECHNICAL: {ライター}
 acquire
 (v,0000)
 = it1::::X{獲得する} [ON]{を}
@@ -5522,6 +5535,7 @@ parent
 parents
 (n,p)
 =+noup:::PARENT: {両親}
+=+noup:::PARENT,TECHNICAL: {親}
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
@@ -5751,6 +5765,7 @@ union
 (n,0)
 = nous:::ASSOCIATION: {組合}
 = nous:::ASSOCIATION: {連合}
+= nous:::ABSTRACT,TECHNICAL: {共用体}
 university
 (n,0)
 = nous:::SCHOOL: {大学}
@@ -6521,6 +6536,8 @@ attach
 (v,0000)
 = it1::::I{付ける} [ON]{を}
 = it1::::X{添付する} [ON]{を}
+= it1:::TECHNICAL:X{アタッチする} [ON]{を}
+= ii1:::TECHNICAL:X{アタッチする} ([P(to)N]{に})
 central
 (a)
 = adj::::O{中心の}
@@ -7465,6 +7482,7 @@ master
 (n,0)
 = nous:::LEADER: {主人}
 = nous:::HUMAN: {名人}
+= nous:::SOFTWARE,TECHNICAL: {マスター}
 (v,0000)
 =@it1::::X{習得する} [ON]{を}
 milk
@@ -8198,8 +8216,11 @@ instance
 = nous:::SOFTWARE,TECHNICAL: {インスタンス}
 interrupt
 (v,0000)
-= it1::::X{邪魔する} [ON]{を}
+= it1::::X{邪魔する} [ON<ANIMATE>]{を}
 = it1::::X{中断する} [ON]{を}
+(n,0)
+=@nous:::ACTION: {中断}
+=@nous:::SIGN,TECHNICAL: {割り込み}
 label
 (n,0)
 = nous:::SIGN: {ラベル}
@@ -10654,6 +10675,7 @@ devise
 dirty
 (a,00)
 = adj::::A{汚い}
+= adj:::TECHNICAL:V{ダーティな}
 disaster
 (n,0)
 = nous:::DISASTER: {災害}
@@ -10777,6 +10799,7 @@ minor
 = adj::::A{重要でない}
 (n,0)
 =@nous:::YOUTH: {未成年者}
+=@nous:::NUMERAL,TECHNICAL: {マイナー}
 moderate
 (a)
 = adj::::V{適度な}
@@ -10869,6 +10892,7 @@ scope
 (n,0)
 = nous:::QUANTITY: {範囲}
 = nous:::QUANTITY: {視野}
+= nous:::QUANTITY,TECHNICAL: {スコープ}
 sensitivity
 (n,0)
 = nouc:::CHARACTER: {感受性}
@@ -12002,6 +12026,9 @@ remote
 = adj::::A{遠い}
 = adj::::O{遠隔の}
 = adj:::TECHNICAL:O{リモートの}
+(n,0)
+=@nous:::MACHINE: {リモコン}
+=@nous:::COMPUTER,TECHNICAL: {リモート}
 resistance
 (n,0)
 = nouc:::FIGHT: {抵抗}
@@ -12764,6 +12791,7 @@ pipe
 = nous:::OBJECT: {管}
 (v,0000)
 =@it1::::R{送る} [ON]{を}
+=@it1:::TECHNICAL:S{パイプで渡す} [ON]{を}
 track
 (n,0)
 = nous:::ROUTE: {トラック}
@@ -13982,3 +14010,85 @@ hybrid
 (n,0)
 = nous:::PLANT: {雑種}
 = nous:::THING,TECHNICAL: {ハイブリッド}
+query
+(n,0)
+= nous:::LANGUAGE: {質問}
+= nous:::INFORMATION,TECHNICAL: {クエリ}
+(v,0000)
+=@it1::::I{尋ねる} [ON]{を}
+=@it1:::TECHNICAL:I{問い合わせる} [ON]{に}
+hook
+(n,0)
+= nous:::TOOL: {かぎ}
+= nous:::SOFTWARE,TECHNICAL: {フック}
+(v,0000)
+= it1::::I{引っ掛ける} [ON]{を}
+= it1:::TECHNICAL:X{フックする} [ON]{を}
+idle
+(a)
+= adj::::V{暇な}
+= adj:::TECHNICAL:O{アイドル状態の}
+(v,0000)
+=@ii1::::X{アイドリングする}
+pager
+(n,0)
+= nous:::MACHINE: {ポケットベル}
+= nous:::SOFTWARE,TECHNICAL: {ページャ}
+default
+(n,0)
+=@nous:::INFORMATION: {デフォルト}
+fingerprint
+(n,0)
+= nous:::SIGN: {指紋}
+= nous:::INFORMATION,TECHNICAL: {フィンガープリント}
+emit
+(v,9909,emitted,emitted,emitting)
+= it1::::T{放つ} [ON]{を}
+= it1::::X{放射する} [ON]{を}
+= it1:::TECHNICAL:X{出力する} [ON]{を}
+freely
+(adv)
+= av1:::: {自由に}
+= av1:::: {心置きなく}
+fields
+(n,p)
+=%noup:::GROUNDS: {田畑}
+transient
+(a)
+= adj::::V{一時的な}
+= adj::::A{儚い}
+zip
+(n,0)
+= nous:::CLOTHING: {チャック}
+= nous:::SOFTWARE,TECHNICAL: {zip}
+(v,9909,zipped,zipped,zipping)
+=@it1::::X{圧縮する} [ON]{を}
+sparse
+(a)
+= adj::::V{まばらな}
+= adj:::TECHNICAL:V{スパースな}
+nested
+(a)
+= adj::::O{入れ子の}
+embed
+(v,9909,embedded,embedded,embedding)
+= it1::::M{埋め込む} [ON]{を}
+consume
+(v,0000)
+= it1::::X{消費する} [ON]{を}
+= it1::::I{食べる} [ON<FOOD>]{を}
+exclusive
+(a)
+= adj::::V{独占的な}
+= adj:::TECHNICAL:V{排他的な}
+brace
+(n,0)
+= nous:::OBJECT: {支柱}
+= nous:::SIGN,TECHNICAL: {中括弧}
+braces
+(n,p)
+=%noup:::OBJECT: {歯列矯正器}
+interactive
+(a)
+= adj::::V{インタラクティブな}
+= adj:::TECHNICAL:V{対話的な}

@@ -1351,6 +1351,9 @@ make sense
 take effect
 (v,9999,took effect,taken effect,takes effect,taking effect)
 = ii1::::R{有効になる}
+take precedence
+(v,9999,took precedence,taken precedence,takes precedence,taking precedence)
+= ii1::::I{優先される} ([P(over)N]{より})
 get credit for
 (v,9999,got credit for,gotten credit for,gets credit for,getting credit for)
 = it1::::I{功績を認められる} [ON]{の}
@@ -1701,6 +1704,18 @@ at the moment
 at the same time
 (adv)
 = av1:::: {同時に}
+at any time
+(adv)
+= av1:::: {いつでも}
+among others
+(adv)
+= av1:::: {とりわけ}
+on the fly
+(adv)
+= av1:::: {その場で}
+on demand
+(adv)
+= av1:::: {必要に応じて}
 in the end
 (adv)
 = av1:::: {結局}
@@ -1996,6 +2011,13 @@ was able to
 were able to
 (aux)
 = auxc:c:::I{できる}
+# be free to: what one may do as one likes, can (変更できる).
+is free to
+(aux)
+= aux:c:::I{できる}
+are free to
+(aux)
+= aux:c:::I{できる}
 # unable to: can denied (開けない, 作成できない); alone, a message's own
 # subject left out (Unable to open the file).
 unable to

@@ -13,6 +13,7 @@ namespace {
 struct Cues {
     std::set<std::string> technical;
     std::set<std::string> general;
+    bool needsCue = false;  // the technical senses only beside a technical cue
 };
 
 std::unordered_map<std::string, Cues> g_cues;
@@ -34,7 +35,8 @@ void prs_load_cues(const char* path) {
         line = line.substr(0, line.find('#'));
         std::istringstream fields(line);
         std::string word, side, cue;
-        if (!(fields >> word >> side) || (side != "technical" && side != "general"))
+        if (!(fields >> word >> side) ||
+            (side != "technical" && side != "general" && side != "only"))
             continue;
         std::set<std::string> read;
         while (fields >> cue)
@@ -42,7 +44,8 @@ void prs_load_cues(const char* path) {
         if (read.empty())
             continue;
         Cues& c = g_cues[lower(word.c_str())];
-        (side == "technical" ? c.technical : c.general).merge(read);
+        c.needsCue = c.needsCue || side == "only";
+        (side == "general" ? c.general : c.technical).merge(read);
     }
 }
 
@@ -65,5 +68,7 @@ PrsCue prs_cue(const char* word, const char* const* unitWords, int count) {
             return PRS_CUE_GENERAL;
         technical = technical || it->second.technical.count(w) > 0;
     }
-    return technical ? PRS_CUE_TECHNICAL : PRS_CUE_NONE;
+    if (technical)
+        return PRS_CUE_TECHNICAL;
+    return it->second.needsCue ? PRS_CUE_GENERAL : PRS_CUE_NONE;
 }

@@ -33,7 +33,9 @@ const char kTable[] =
     "kernel technical operating\n"
     "kernel sideways corn\n"  // no such side: skipped
     "string general\n"        // no cue: skipped
-    "String Technical character\n";
+    "String Technical character\n"
+    "method only class object\n"
+    "method general authentication\n";
 
 TEST_F(PrsCuesTest, TheUnitsWordsChooseTheSide) {
     load(kTable);
@@ -57,6 +59,11 @@ TEST_F(PrsCuesTest, TheUnitsWordsChooseTheSide) {
         {"kernel", {"corn"}, PRS_CUE_NONE},
         {"string", {"character"}, PRS_CUE_NONE},
         {"stack", {"file"}, PRS_CUE_NONE},
+        // A word whose technical senses need a cue keeps its everyday ones
+        // without one; an everyday cue still wins.
+        {"method", {"the", "class"}, PRS_CUE_TECHNICAL},
+        {"method", {"use", "either"}, PRS_CUE_GENERAL},
+        {"method", {"class", "authentication"}, PRS_CUE_GENERAL},
     };
     for (const auto& r : rows)
         EXPECT_EQ(cue(r.word, r.unit), r.expected) << r.word;
