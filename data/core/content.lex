@@ -14034,9 +14034,6 @@ pager
 (n,0)
 = nous:::MACHINE: {ポケットベル}
 = nous:::SOFTWARE,TECHNICAL: {ページャ}
-default
-(n,0)
-=@nous:::INFORMATION: {デフォルト}
 fingerprint
 (n,0)
 = nous:::SIGN: {指紋}

@@ -2011,13 +2011,6 @@ was able to
 were able to
 (aux)
 = auxc:c:::I{できる}
-# be free to: what one may do as one likes, can (変更できる).
-is free to
-(aux)
-= aux:c:::I{できる}
-are free to
-(aux)
-= aux:c:::I{できる}
 # unable to: can denied (開けない, 作成できない); alone, a message's own
 # subject left out (Unable to open the file).
 unable to
