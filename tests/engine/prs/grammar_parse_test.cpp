@@ -341,6 +341,18 @@ const std::map<std::string, const char*> kParseTrees = {
      "Y(.)))"},
     {"two adverbs before a passive participle",
      "z(1(V(S(A(The) output) X(is) D(not) D(always) sorted) Y(.)))"},
+    {"command after a sentence adverb and its comma",
+     "z(1(V(D(Alternatively) ,(,) use O(A(the) file) Y(.))))"},
+    {"denied command after a sentence adverb and its comma",
+     "z(1(V(D(Otherwise) ,(,) X(do) D(not) use O(it) Y(.))))"},
+    {"sentence adverb between commas after the subject",
+     "z(1(V(S(A(This) option) ,(,) D(however) ,(,) X(is) ignored) Y(.)))"},
+    {"sentence adverb between commas after be",
+     "z(1(V(S(A(The) option) X(is) ,(,) D(however) ,(,) ignored) Y(.)))"},
+    {"sentence adverb between commas after a modal",
+     "z(1(V(S(A(The) value) X(can) ,(,) D(for_example) ,(,) X(be) changed) Y(.)))"},
+    {"sentence adverb between commas before an adjective complement",
+     "z(1(V(S(A(The) option) is ,(,) D(however) ,(,) C(optional)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {
