@@ -353,6 +353,10 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) value) X(can) ,(,) D(for_example) ,(,) X(be) changed) Y(.)))"},
     {"sentence adverb between commas before an adjective complement",
      "z(1(V(S(A(The) option) is ,(,) D(however) ,(,) C(optional)) Y(.)))"},
+    {"prepositional phrase between commas after be",
+     "z(1(V(S(A(The) output) X(is) ,(,) P(in O(A(most) cases)) ,(,) written) Y(.)))"},
+    {"passive with get", "z(1(V(S(A(The) strings) X(get) scanned D(twice)) Y(.)))"},
+    {"passive with get after a modal", "z(1(V(S(It) X(can) X(get) lost) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -657,4 +657,15 @@ inline const Sentence kSentences[] = {
     {"sentence adverb between commas before an adjective complement",
      "The/ar2 option/nous is/bevs ,/cma however/av1|co4 ,/cma optional/adj ./prd",
      "TP(SC(CL(NP(DT(The) NN(option)) VP(is , AV(however) , AP(optional))) .))"},
+    {"prepositional phrase between commas after be",
+     "The/ar2 output/nous is/bevs ,/cma in/pre most/adj|av1 cases/noup ,/cma written/pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(output)) VP(is , PP(in NP(NN(AP(most) NN(cases)))) , "
+     "VS(TD(written)))) "
+     ".))"},
+    {"passive with get",
+     "The/ar2 strings/noup get/it1|vt1p|ii2|vi2p scanned/vt1c|pt1 twice/avf|av1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(strings)) VP(get VS(VS(TD(scanned)) AV(twice)))) .))"},
+    {"passive with get after a modal",
+     "It/pn1s can/aux|nous get/it1|vt1p|ii2|vi2p lost/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(It) VP(can - VB(get VS(TD(lost))))) .))"},
 };
