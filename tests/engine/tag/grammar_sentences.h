@@ -668,4 +668,12 @@ inline const Sentence kSentences[] = {
     {"passive with get after a modal",
      "It/pn1s can/aux|nous get/it1|vt1p|ii2|vi2p lost/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(It) VP(can - VB(get VS(TD(lost))))) .))"},
+    {"description without a subject after its condition",
+     "If/cif the/ar2 file/nous exists/vi1s ,/cma returns/vi1s|vt1s|noup 0/numc ./prd",
+     "TP(SC(SB(If CL(NP(DT(the) NN(file)) VP(IF(exists)))) , VP(TF(returns) NP(NN(0))) .))"},
+    {"passive participles joined under one be, the first with its condition",
+     "The/ar2 files/noup are/bevp uncompressed/vt1c|pt1 if/cif necessary/adj and/cco "
+     "fed/vt1c|pt1 to/pre|pp1 grep/nouc ./prd",
+     "TP(SC(CL(NP(DT(The) NN(files)) VP(are - VS(VS(TD(uncompressed)) SB(if AP(necessary)) - and "
+     "VS(VS(TD(fed)) PP(to NP(NN(grep))))))) .))"},
 };
