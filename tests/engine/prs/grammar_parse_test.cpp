@@ -362,6 +362,11 @@ const std::map<std::string, const char*> kParseTrees = {
     {"passive participles joined under one be, the first with its condition",
      "z(1(V(S(A(The) files) X(are) V(uncompressed 3(&(if) V(necessary))) &(and) V(fed P(to "
      "O(grep)))) Y(.)))"},
+    {"second verb phrase with its condition set off after the conjunction",
+     "z(1(V(S(A(The) program) V(reads O(A(the) file)) &(and) V(,(,) 3(&(if) V(necessary)) ,(,) "
+     "converts O(it))) Y(.)))"},
+    {"indirect question as the object of do",
+     "z(1(V(See 5(V(O(what) S(A(the) option) does)) Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -676,4 +676,12 @@ inline const Sentence kSentences[] = {
      "fed/vt1c|pt1 to/pre|pp1 grep/nouc ./prd",
      "TP(SC(CL(NP(DT(The) NN(files)) VP(are - VS(VS(TD(uncompressed)) SB(if AP(necessary)) - and "
      "VS(VS(TD(fed)) PP(to NP(NN(grep))))))) .))"},
+    {"second verb phrase with its condition set off after the conjunction",
+     "The/ar2 program/nous|it1|vt1p reads/vt1s|vi1s the/ar2 file/nous|it1|vt1p and/cco ,/cma "
+     "if/cif necessary/adj ,/cma converts/vt1s it/pn1s|it0 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(program)) VP(VP(TF(reads) NP(DT(the) NN(file))) - and , SB(if "
+     "AP(necessary)) , VP(TF(converts) NP(it)))) .))"},
+    {"indirect question as the object of do",
+     "See/it1|vt1p what/wh1 the/ar2 option/nous does/dovs ./prd",
+     "TP(SC(VB(TB(See) WC(WQ(what) NP(DT(the) NN(option)) does)) .))"},
 };
