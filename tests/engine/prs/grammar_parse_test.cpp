@@ -367,6 +367,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "converts O(it))) Y(.)))"},
     {"indirect question as the object of do",
      "z(1(V(See 5(V(O(what) S(A(the) option) does)) Y(.))))"},
+    {"second value after or with its own condition",
+     "z(1(V(S(It) returns O(0)) 3(&(if) V(S(A(the) file) exists)) ,(,) &(or) 2(1 3(&(if) V(S(it) "
+     "is C(missing)))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -684,4 +684,9 @@ inline const Sentence kSentences[] = {
     {"indirect question as the object of do",
      "See/it1|vt1p what/wh1 the/ar2 option/nous does/dovs ./prd",
      "TP(SC(VB(TB(See) WC(WQ(what) NP(DT(the) NN(option)) does)) .))"},
+    {"second value after or with its own condition",
+     "It/pn1s|it0 returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 file/nous exists/vi1s ,/cma or/cco "
+     "1/numc if/cif it/pn1s|it0 is/bevs missing/rt1|gt1s|adj ./prd",
+     "TP(SC(SC(CL(CL(NP(It) VP(TF(returns) NP(NN(0)))) - SB(if CL(NP(DT(the) NN(file)) "
+     "VP(IF(exists))))) -) , or NP(NN(1)) if CL(NP(it) VP(is - AP(missing))) .))"},
 };
