@@ -370,6 +370,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"second value after or with its own condition",
      "z(1(V(S(It) returns O(0)) 3(&(if) V(S(A(the) file) exists)) ,(,) &(or) 2(1 3(&(if) V(S(it) "
      "is C(missing)))) Y(.)))"},
+    {"indirect question after be and an adjective",
+     "z(1(V(S(It) is C(unclear) 5(V(D(how) S(A(the) file) X(is) read))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

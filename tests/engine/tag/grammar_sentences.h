@@ -689,4 +689,8 @@ inline const Sentence kSentences[] = {
      "1/numc if/cif it/pn1s|it0 is/bevs missing/rt1|gt1s|adj ./prd",
      "TP(SC(SC(CL(CL(NP(It) VP(TF(returns) NP(NN(0)))) - SB(if CL(NP(DT(the) NN(file)) "
      "VP(IF(exists))))) -) , or NP(NN(1)) if CL(NP(it) VP(is - AP(missing))) .))"},
+    {"indirect question after be and an adjective",
+     "It/pn1s|it0 is/bevs unclear/adj how/wh1 the/ar2 file/nous is/bevs read/vt1p|vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(It) VP(is - AP(unclear) WC(WQ(how) NP(DT(the) NN(file)) VP(is - VS(TD(read)))))) "
+     ".))"},
 };
