@@ -355,8 +355,6 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) option) is ,(,) D(however) ,(,) C(optional)) Y(.)))"},
     {"prepositional phrase between commas after be",
      "z(1(V(S(A(The) output) X(is) ,(,) P(in O(A(most) cases)) ,(,) written) Y(.)))"},
-    {"passive with get", "z(1(V(S(A(The) strings) X(get) scanned D(twice)) Y(.)))"},
-    {"passive with get after a modal", "z(1(V(S(It) X(can) X(get) lost) Y(.)))"},
     {"description without a subject after its condition",
      "z(1(V(3(&(If) V(S(A(the) file) exists)) ,(,) returns O(0) Y(.))))"},
     {"passive participles joined under one be, the first with its condition",

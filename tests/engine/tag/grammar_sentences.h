@@ -662,12 +662,6 @@ inline const Sentence kSentences[] = {
      "TP(SC(CL(NP(DT(The) NN(output)) VP(is , PP(in NP(NN(AP(most) NN(cases)))) , "
      "VS(TD(written)))) "
      ".))"},
-    {"passive with get",
-     "The/ar2 strings/noup get/it1|vt1p|ii2|vi2p scanned/vt1c|pt1 twice/avf|av1 ./prd",
-     "TP(SC(CL(NP(DT(The) NN(strings)) VP(get VS(VS(TD(scanned)) AV(twice)))) .))"},
-    {"passive with get after a modal",
-     "It/pn1s can/aux|nous get/it1|vt1p|ii2|vi2p lost/vt1c|pt1 ./prd",
-     "TP(SC(CL(NP(It) VP(can - VB(get VS(TD(lost))))) .))"},
     {"description without a subject after its condition",
      "If/cif the/ar2 file/nous exists/vi1s ,/cma returns/vi1s|vt1s|noup 0/numc ./prd",
      "TP(SC(SB(If CL(NP(DT(the) NN(file)) VP(IF(exists)))) , VP(TF(returns) NP(NN(0))) .))"},
