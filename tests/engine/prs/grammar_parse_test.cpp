@@ -370,6 +370,10 @@ const std::map<std::string, const char*> kParseTrees = {
      "is C(missing)))) Y(.)))"},
     {"indirect question after be and an adjective",
      "z(1(V(S(It) is C(unclear) 5(V(D(how) S(A(the) file) X(is) read))) Y(.)))"},
+    {"condition between commas after be",
+     "z(1(V(S(A(The) file) X(is) ,(,) 3(&(if) V(necessary)) ,(,) converted) Y(.)))"},
+    {"sentence adverb between commas after have",
+     "z(1(V(S(A(The) file) X(has) ,(,) D(however) ,(,) X(been) removed) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

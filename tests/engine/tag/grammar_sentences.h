@@ -687,4 +687,10 @@ inline const Sentence kSentences[] = {
      "It/pn1s|it0 is/bevs unclear/adj how/wh1 the/ar2 file/nous is/bevs read/vt1p|vt1c|pt1 ./prd",
      "TP(SC(CL(NP(It) VP(is - AP(unclear) WC(WQ(how) NP(DT(the) NN(file)) VP(is - VS(TD(read)))))) "
      ".))"},
+    {"condition between commas after be",
+     "The/ar2 file/nous is/bevs ,/cma if/cif necessary/adj ,/cma converted/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(file)) VP(is , SB(if AP(necessary)) , VS(TD(converted)))) .))"},
+    {"sentence adverb between commas after have",
+     "The/ar2 file/nous has/havs ,/cma however/av1|co4 ,/cma been/bep removed/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(file)) VP(has , AV(however) , VN(been - VS(TD(removed))))) .))"},
 };
