@@ -374,6 +374,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) file) X(is) ,(,) 3(&(if) V(necessary)) ,(,) converted) Y(.)))"},
     {"sentence adverb between commas after have",
      "z(1(V(S(A(The) file) X(has) ,(,) D(however) ,(,) X(been) removed) Y(.)))"},
+    {"command after a participle clause and its comma",
+     "z(1(V(G(Using O(A(the) A(verbose) option)) ,(,) print O(A(the) size) Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

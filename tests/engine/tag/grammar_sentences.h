@@ -693,4 +693,9 @@ inline const Sentence kSentences[] = {
     {"sentence adverb between commas after have",
      "The/ar2 file/nous has/havs ,/cma however/av1|co4 ,/cma been/bep removed/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(file)) VP(has , AV(however) , VN(been - VS(TD(removed))))) .))"},
+    {"command after a participle clause and its comma",
+     "Using/rt1|gt1s|nous the/ar2 verbose/adj option/nous ,/cma print/it1|vt1p|nouc the/ar2 "
+     "size/nous|it1|vt1p ./prd",
+     "TP(SC(VG(TR(Using) NP(DT(the) NN(AP(verbose) NN(option)))) , VB(TB(print) NP(DT(the) "
+     "NN(size))) .))"},
 };
