@@ -665,6 +665,9 @@ inline const Sentence kSentences[] = {
     {"description without a subject after its condition",
      "If/cif the/ar2 file/nous exists/vi1s ,/cma returns/vi1s|vt1s|noup 0/numc ./prd",
      "TP(SC(SB(If CL(NP(DT(the) NN(file)) VP(IF(exists)))) , VP(TF(returns) NP(NN(0))) .))"},
+    {"description without a subject after a plural condition",
+     "If/cif the/ar2 files/noup exist/ii1|vi1p ,/cma returns/vi1s|vt1s|noup 0/numc ./prd",
+     "TP(SC(SB(If CL(NP(DT(the) NN(files)) VP(IF(exist)))) , VP(TF(returns) NP(NN(0))) .))"},
     {"passive participles joined under one be, the first with its condition",
      "The/ar2 files/noup are/bevp uncompressed/vt1c|pt1 if/cif necessary/adj and/cco "
      "fed/vt1c|pt1 to/pre|pp1 grep/nouc ./prd",
