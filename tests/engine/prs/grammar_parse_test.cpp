@@ -378,6 +378,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) file) X(has) ,(,) D(however) ,(,) X(been) removed) Y(.)))"},
     {"command after a participle clause and its comma",
      "z(1(V(G(Using O(A(the) A(verbose) option)) ,(,) print O(A(the) size) Y(.))))"},
+    {"statement after a participle clause and its comma",
+     "z(1(V(G(Using O(A(this) option)) ,(,) S(A(the) file) X(is) read) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

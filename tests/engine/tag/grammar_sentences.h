@@ -701,4 +701,9 @@ inline const Sentence kSentences[] = {
      "size/nous|it1|vt1p ./prd",
      "TP(SC(VG(TR(Using) NP(DT(the) NN(AP(verbose) NN(option)))) , VB(TB(print) NP(DT(the) "
      "NN(size))) .))"},
+    {"statement after a participle clause and its comma",
+     "Using/rt1|gt1s|nous this/pn1s|ar3 option/nous ,/cma the/ar2 file/nous|it1|vt1p is/bevs "
+     "read/it1|vt1p|ii1|vi1p|vt1c|vi1c|pt1|pi1 ./prd",
+     "TP(SC(CL(VG(TR(Using) NP(DT(this) NN(option))) , NP(DT(the) NN(file)) VP(is - VS(TD(read)))) "
+     ".))"},
 };
