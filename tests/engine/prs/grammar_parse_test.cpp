@@ -380,6 +380,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(G(Using O(A(the) A(verbose) option)) ,(,) print O(A(the) size) Y(.))))"},
     {"statement after a participle clause and its comma",
      "z(1(V(G(Using O(A(this) option)) ,(,) S(A(the) file) X(is) read) Y(.)))"},
+    {"focus adverb before the subject of a condition",
+     "z(1(3(&(If) V(D(only) S(A(the) key) X(is) specified)) ,(,) V(S(A(the) IV) X(is) used) "
+     "Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -706,4 +706,10 @@ inline const Sentence kSentences[] = {
      "read/it1|vt1p|ii1|vi1p|vt1c|vi1c|pt1|pi1 ./prd",
      "TP(SC(CL(VG(TR(Using) NP(DT(this) NN(option))) , NP(DT(the) NN(file)) VP(is - VS(TD(read)))) "
      ".))"},
+    {"focus adverb before the subject of a condition",
+     "If/cif only/av1|avo|adj the/ar2 key/nous|adj is/bevs specified/vt1c|pt1 ,/cma the/ar2 "
+     "IV/nouc "
+     "is/bevs used/vt1c|pt1|adj ./prd",
+     "TP(SC(CL(SB(If CL(only NP(DT(the) NN(key)) VP(is - VS(TD(specified))))) , CL(NP(DT(the) "
+     "NN(IV)) VP(is - VS(TD(used))))) .))"},
 };
