@@ -383,6 +383,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"focus adverb before the subject of a condition",
      "z(1(3(&(If) V(D(only) S(A(the) key) X(is) specified)) ,(,) V(S(A(the) IV) X(is) used) "
      "Y(.)))"},
+    {"predicate sharing the subject after a comma and an adverb",
+     "z(1(V(S(A(The) command) reads O(A(the) file)) ,(,) 2(D(then) prints O(A(its) size)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

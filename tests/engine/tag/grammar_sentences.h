@@ -712,4 +712,9 @@ inline const Sentence kSentences[] = {
      "is/bevs used/vt1c|pt1|adj ./prd",
      "TP(SC(CL(SB(If CL(only NP(DT(the) NN(key)) VP(is - VS(TD(specified))))) , CL(NP(DT(the) "
      "NN(IV)) VP(is - VS(TD(used))))) .))"},
+    {"predicate sharing the subject after a comma and an adverb",
+     "The/ar2 command/nous|it1|vt1p reads/vt1s|vi1s the/ar2 file/nous|it1|vt1p ,/cma then/av1 "
+     "prints/vt1s its/pad size/nous|it1|vt1p ./prd",
+     "TP(SC(CL(CL(NP(DT(The) NN(command)) VP(TF(reads) NP(DT(the) NN(file)))) , AV(then) "
+     "VP(TF(prints) NP(DT(its) NN(size)))) .))"},
 };
