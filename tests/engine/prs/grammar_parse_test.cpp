@@ -385,6 +385,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "Y(.)))"},
     {"predicate sharing the subject after a comma and an adverb",
      "z(1(V(S(A(The) command) reads O(A(the) file)) ,(,) 2(D(then) prints O(A(its) size)) Y(.)))"},
+    {"verb groups joined by but, the first with its condition",
+     "z(1(V(S(A(The) option) V(X(is) ignored 3(&(if) V(set))) ,(,) &(but) V(X(is) kept "
+     "D(otherwise))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -717,4 +717,9 @@ inline const Sentence kSentences[] = {
      "prints/vt1s its/pad size/nous|it1|vt1p ./prd",
      "TP(SC(CL(CL(NP(DT(The) NN(command)) VP(TF(reads) NP(DT(the) NN(file)))) , AV(then) "
      "VP(TF(prints) NP(DT(its) NN(size)))) .))"},
+    {"verb groups joined by but, the first with its condition",
+     "The/ar2 option/nous is/bevs ignored/vt1c|pt1 if/cif set/it1|vt1p|vt1c|pt1|nous ,/cma "
+     "but/cco|pre is/bevs kept/vt1c|pt1 otherwise/av1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(option)) VP(VP(is - VS(TD(ignored))) SB(if VS(TD(set))) , but VP(is - "
+     "VS(VS(TD(kept)) AV(otherwise))))) .))"},
 };
