@@ -2110,6 +2110,11 @@ except when
 except if
 (conj)
 = csb:::OCCASION: {場合を除き}
+# except that before a clause: the one point in which what the main clause
+# says does not hold (変更される点を除き).
+except that
+(conj)
+= csb:::OCCASION: {点を除き}
 even though
 (conj)
 = csb:::: {のに}

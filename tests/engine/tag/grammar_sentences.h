@@ -686,4 +686,88 @@ inline const Sentence kSentences[] = {
     {"two adverbs before a passive participle",
      "The/ar2 output/nous is/bevs not/avn always/av1 sorted/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(output)) VP(is AV(not) AV(always) VS(TD(sorted)))) .))"},
+    {"command after a sentence adverb and its comma",
+     "Alternatively/av1 ,/cma use/it1|vt1p|@nous the/ar2 file/nous|it1|vt1p ./prd",
+     "TP(SC(AV(Alternatively) , VB(TB(use) NP(DT(the) NN(file))) .))"},
+    {"denied command after a sentence adverb and its comma",
+     "Otherwise/av1 ,/cma do/dov|dovp not/avn use/it1|vt1p|@nous it/pn1s|@it0 ./prd",
+     "TP(SC(AV(Otherwise) , do AV(not) VB(TB(use) NP(it)) .))"},
+    {"sentence adverb between commas after the subject",
+     "This/pn1s|ar3 option/nous ,/cma however/av1|co4 ,/cma is/bevs ignored/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(This) NN(option)) , AV(however) , VP(is - VS(TD(ignored)))) .))"},
+    {"sentence adverb between commas after be",
+     "The/ar2 option/nous is/bevs ,/cma however/av1|co4 ,/cma ignored/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(option)) VP(is , AV(however) , VS(TD(ignored)))) .))"},
+    {"sentence adverb between commas after a modal",
+     "The/ar2 value/nous|it1|vt1p can/aux|nous ,/cma for_example/av1 ,/cma be/bev "
+     "changed/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(value)) VP(can , AV(for_example) , VB(be - VS(TD(changed))))) .))"},
+    {"sentence adverb between commas before an adjective complement",
+     "The/ar2 option/nous is/bevs ,/cma however/av1|co4 ,/cma optional/adj ./prd",
+     "TP(SC(CL(NP(DT(The) NN(option)) VP(is , AV(however) , AP(optional))) .))"},
+    {"prepositional phrase between commas after be",
+     "The/ar2 output/nous is/bevs ,/cma in/pre most/adj|av1 cases/noup ,/cma written/pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(output)) VP(is , PP(in NP(NN(AP(most) NN(cases)))) , "
+     "VS(TD(written)))) "
+     ".))"},
+    {"description without a subject after its condition",
+     "If/cif the/ar2 file/nous exists/vi1s ,/cma returns/vi1s|vt1s|noup 0/numc ./prd",
+     "TP(SC(SB(If CL(NP(DT(the) NN(file)) VP(IF(exists)))) , VP(TF(returns) NP(NN(0))) .))"},
+    {"description without a subject after a plural condition",
+     "If/cif the/ar2 files/noup exist/ii1|vi1p ,/cma returns/vi1s|vt1s|noup 0/numc ./prd",
+     "TP(SC(SB(If CL(NP(DT(the) NN(files)) VP(IF(exist)))) , VP(TF(returns) NP(NN(0))) .))"},
+    {"passive participles joined under one be, the first with its condition",
+     "The/ar2 files/noup are/bevp uncompressed/vt1c|pt1 if/cif necessary/adj and/cco "
+     "fed/vt1c|pt1 to/pre|pp1 grep/nouc ./prd",
+     "TP(SC(CL(NP(DT(The) NN(files)) VP(are - VS(VS(TD(uncompressed)) SB(if AP(necessary)) - and "
+     "VS(VS(TD(fed)) PP(to NP(NN(grep))))))) .))"},
+    {"second verb phrase with its condition set off after the conjunction",
+     "The/ar2 program/nous|it1|vt1p reads/vt1s|vi1s the/ar2 file/nous|it1|vt1p and/cco ,/cma "
+     "if/cif necessary/adj ,/cma converts/vt1s it/pn1s|it0 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(program)) VP(VP(TF(reads) NP(DT(the) NN(file))) - and , SB(if "
+     "AP(necessary)) , VP(TF(converts) NP(it)))) .))"},
+    {"indirect question as the object of do",
+     "See/it1|vt1p what/wh1 the/ar2 option/nous does/dovs ./prd",
+     "TP(SC(VB(TB(See) WC(WQ(what) NP(DT(the) NN(option)) does)) .))"},
+    {"second value after or with its own condition",
+     "It/pn1s|it0 returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 file/nous exists/vi1s ,/cma or/cco "
+     "1/numc if/cif it/pn1s|it0 is/bevs missing/rt1|gt1s|adj ./prd",
+     "TP(SC(SC(CL(CL(NP(It) VP(TF(returns) NP(NN(0)))) - SB(if CL(NP(DT(the) NN(file)) "
+     "VP(IF(exists))))) -) , or NP(NN(1)) if CL(NP(it) VP(is - AP(missing))) .))"},
+    {"indirect question after be and an adjective",
+     "It/pn1s|it0 is/bevs unclear/adj how/wh1 the/ar2 file/nous is/bevs read/vt1p|vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(It) VP(is - AP(unclear) WC(WQ(how) NP(DT(the) NN(file)) VP(is - VS(TD(read)))))) "
+     ".))"},
+    {"condition between commas after be",
+     "The/ar2 file/nous is/bevs ,/cma if/cif necessary/adj ,/cma converted/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(file)) VP(is , SB(if AP(necessary)) , VS(TD(converted)))) .))"},
+    {"sentence adverb between commas after have",
+     "The/ar2 file/nous has/havs ,/cma however/av1|co4 ,/cma been/bep removed/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(file)) VP(has , AV(however) , VN(been - VS(TD(removed))))) .))"},
+    {"command after a participle clause and its comma",
+     "Using/rt1|gt1s|nous the/ar2 verbose/adj option/nous ,/cma print/it1|vt1p|nouc the/ar2 "
+     "size/nous|it1|vt1p ./prd",
+     "TP(SC(VG(TR(Using) NP(DT(the) NN(AP(verbose) NN(option)))) , VB(TB(print) NP(DT(the) "
+     "NN(size))) .))"},
+    {"statement after a participle clause and its comma",
+     "Using/rt1|gt1s|nous this/pn1s|ar3 option/nous ,/cma the/ar2 file/nous|it1|vt1p is/bevs "
+     "read/it1|vt1p|ii1|vi1p|vt1c|vi1c|pt1|pi1 ./prd",
+     "TP(SC(CL(VG(TR(Using) NP(DT(this) NN(option))) , NP(DT(the) NN(file)) VP(is - VS(TD(read)))) "
+     ".))"},
+    {"focus adverb before the subject of a condition",
+     "If/cif only/av1|avo|adj the/ar2 key/nous|adj is/bevs specified/vt1c|pt1 ,/cma the/ar2 "
+     "IV/nouc "
+     "is/bevs used/vt1c|pt1|adj ./prd",
+     "TP(SC(CL(SB(If CL(only NP(DT(the) NN(key)) VP(is - VS(TD(specified))))) , CL(NP(DT(the) "
+     "NN(IV)) VP(is - VS(TD(used))))) .))"},
+    {"predicate sharing the subject after a comma and an adverb",
+     "The/ar2 command/nous|it1|vt1p reads/vt1s|vi1s the/ar2 file/nous|it1|vt1p ,/cma then/av1 "
+     "prints/vt1s its/pad size/nous|it1|vt1p ./prd",
+     "TP(SC(CL(CL(NP(DT(The) NN(command)) VP(TF(reads) NP(DT(the) NN(file)))) , AV(then) "
+     "VP(TF(prints) NP(DT(its) NN(size)))) .))"},
+    {"verb groups joined by but, the first with its condition",
+     "The/ar2 option/nous is/bevs ignored/vt1c|pt1 if/cif set/it1|vt1p|vt1c|pt1|nous ,/cma "
+     "but/cco|pre is/bevs kept/vt1c|pt1 otherwise/av1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(option)) VP(VP(is - VS(TD(ignored))) SB(if VS(TD(set))) , but VP(is - "
+     "VS(VS(TD(kept)) AV(otherwise))))) .))"},
 };
