@@ -3,12 +3,17 @@
 #include <cstring>
 
 #include "platform/bytes.h"
+#include "platform/ipc/hub.h"
+#include "platform/ipc/spin.h"
 #include "platform/status.h"
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "server/trnproto/trn_dispatch.h"
 
 namespace {
+
+// How much longer than a call's wait the worker spins for its next job.
+constexpr int kWorkerSpinFactor = 3;
 
 // The completion of an asynchronous translation: WM_COMMAND with its command
 // id to the client's window. Posted with mu_ released, so that the calls the
@@ -216,6 +221,13 @@ int CJeSrvDoc::Probe() const {
 void CJeSrvDoc::Work() {
     std::unique_lock lock(mu_);
     for (;;) {
+        if (!job_.has_value() && !quit_) {
+            // A client's next sentence usually follows within a few round
+            // trips: the worker looks for it a while before it sleeps.
+            lock.unlock();
+            spin_until([this] { return running_.load(); }, kWorkerSpinFactor * ipc_spin_us());
+            lock.lock();
+        }
         wake_.wait(lock, [this] { return quit_ || job_.has_value(); });
         if (quit_)
             return;
@@ -248,6 +260,8 @@ void CJeSrvDoc::RunJob(Job& job) {
         window = s.window;
         command = s.command;
     }
+    // The client's next call (GetTranData) follows the completion at once.
+    Hub::Get().ExpectTraffic();
     post_completion(window, command);
     {
         std::lock_guard guard(mu_);

@@ -16,6 +16,7 @@
 
 #include "platform/clock.h"
 #include "platform/ipc/endpoint.h"
+#include "platform/ipc/spin.h"
 #include "platform/status.h"
 
 namespace {
@@ -90,6 +91,7 @@ struct Hub::State {
     uint64_t generation = 1;  // changes whenever a socket comes or goes
     ConnId nextConn = 1;
     int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::atomic<bool> expecting{false};  // ExpectTraffic: the next wait spins
     std::thread thread;
 
     void Wake() {
@@ -194,6 +196,12 @@ int Hub::SendGathered(ConnId conn, FrameGather& frame) {
     ++state_->generation;  // the hub now waits for room as well
     state_->Wake();
     return ST_OK;
+}
+
+void Hub::ExpectTraffic() {
+    if (ipc_spin_us() == 0 || state_->expecting.exchange(true))
+        return;
+    state_->Wake();
 }
 
 void Hub::Close(ConnId conn) {
@@ -378,6 +386,9 @@ void Hub::State::Loop() {
     uint64_t seen = 0;
     constexpr int kCheckMs = 1000;  // how often held frames and replies are looked at
     uint64_t lastCheck = monotonic_ms();
+    // After a peer's traffic the wait spins a little first: its next frame
+    // (a client's next call) often follows within microseconds.
+    bool busy = false;
     for (;;) {
         bool holding = false;  // some connection holds a partial frame or a reply
         {
@@ -407,8 +418,10 @@ void Hub::State::Loop() {
                     holding = true;
             }
         }
-        if (poll(fds.data(), fds.size(), holding ? kCheckMs : -1) < 0)
+        if (poll_spin(fds.data(), fds.size(), holding ? kCheckMs : -1, busy ? ipc_spin_us() : 0) <
+            0)
             continue;
+        busy = expecting.exchange(false);
         if (fds[0].revents != 0) {
             uint64_t count;
             if (read(wake, &count, sizeof count) < 0) {
@@ -439,6 +452,7 @@ void Hub::State::Loop() {
                 c = it->second;
             }
             const short revents = fds[i].revents;
+            busy = true;
             bool ok;
             if (c->claimed)  // only its unsent replies are the hub's
                 ok = (revents & POLLOUT) != 0 ? Flush(*c) : (revents & (POLLERR | POLLHUP)) == 0;

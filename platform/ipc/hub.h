@@ -55,6 +55,10 @@ public:
     int SendEncoded(ConnId conn, std::string_view frames);
     // Ends a connection; its `closed` handler runs on the hub's thread.
     void Close(ConnId conn);
+    // A peer is about to call (it is being told that its work is done): the
+    // hub's thread wakes now and spins a while, as after traffic, so that
+    // the call finds it awake.
+    void ExpectTraffic();
 
     // Takes over the reading of a connection; its socket goes to *fd, to
     // wait on. ST_OK, or ST_SOCK_CONNECT when it is gone or another thread

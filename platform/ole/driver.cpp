@@ -14,6 +14,7 @@
 
 #include "platform/clock.h"
 #include "platform/copy.h"
+#include "platform/ipc/spin.h"
 #include "platform/ole/loop_reader.h"
 #include "platform/ole/server.h"
 #include "platform/reg/registry.h"
@@ -155,9 +156,11 @@ void IDispatch::Exchange(WireReplyView* reply) {
     const DWORD start = GetTickCount();
     const DWORD limit = AfxOleGetMessageFilter()->GetMessagePendingDelay();
     static thread_local std::vector<pollfd> fds;
-    for (;;) {
+    // The answer of a short call comes within microseconds: the first wait
+    // spins a little before it sleeps.
+    for (int spin = ipc_spin_us();; spin = 0) {
         FrameView f;
-        const int got = Receive(&f, &fds);
+        const int got = Receive(&f, &fds, spin);
         if (got < 0) {
             dead_ = true;
             throw transport_error(RPC_E_DISCONNECTED);
@@ -167,6 +170,7 @@ void IDispatch::Exchange(WireReplyView* reply) {
                 dead_ = true;
                 throw transport_error(RPC_E_INVALID_DATA);
             }
+            LoopReader::NoteTraffic();
             return;
         }
         if (got > 0 && f.kind == FRAME_REPLY && TakeAhead(f))
@@ -179,15 +183,20 @@ void IDispatch::Exchange(WireReplyView* reply) {
     }
 }
 
-int IDispatch::Receive(FrameView* f, std::vector<pollfd>* fds) {
+int IDispatch::Receive(FrameView* f, std::vector<pollfd>* fds, int spinUs) {
     // The window connections the thread reads itself are read meanwhile,
     // as the hub would: what other processes post or send to the process's
     // windows is not held up by the call.
     fds->assign(1, pollfd{channel_.fd(), POLLIN, 0});
     LoopReader::WindowFds(fds);
-    if (fds->size() == 1 || channel_.Ready())
+    if (channel_.Ready())
         return channel_.Receive(f, kSliceMs);
-    if (poll(fds->data(), fds->size(), kSliceMs) <= 0)
+    if (fds->size() == 1) {
+        if (spinUs > 0 && poll_spin(fds->data(), 1, kSliceMs, spinUs) <= 0)
+            return 0;
+        return channel_.Receive(f, kSliceMs);
+    }
+    if (poll_spin(fds->data(), fds->size(), kSliceMs, spinUs) <= 0)
         return 0;
     LoopReader::ServeWindows(*fds, 1);
     return (*fds)[0].revents != 0 ? channel_.ReceiveReadable(f) : 0;

@@ -64,7 +64,8 @@ private:
     void Exchange(WireReplyView* reply);
     // The next frame of the connection as Channel::Receive gives it, waiting
     // a slice at most; the thread's window connections are read meanwhile.
-    int Receive(FrameView* f, std::vector<pollfd>* fds);
+    // The first wait spins up to `spinUs` microseconds before it sleeps.
+    int Receive(FrameView* f, std::vector<pollfd>* fds, int spinUs);
     // Keeps the outcome of a call sent ahead when `f` answers one.
     bool TakeAhead(const FrameView& f);
     std::atomic<ULONG> refs_{1};

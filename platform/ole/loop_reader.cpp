@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "platform/ipc/spin.h"
 #include "platform/status.h"
 #include "platform/win/remote.h"
 
@@ -52,6 +53,11 @@ void LoopReader::WindowFds(std::vector<pollfd>* fds) {
     for (const Claimed& c : t_reader->claimed_)
         if (c.registration == 0)
             fds->push_back(pollfd{c.fd, POLLIN, 0});
+}
+
+void LoopReader::NoteTraffic() {
+    if (t_reader != nullptr)
+        t_reader->traffic_ = true;
 }
 
 void LoopReader::ServeWindows(const std::vector<pollfd>& fds, size_t first) {
@@ -138,7 +144,11 @@ bool LoopReader::Wait(int timeoutMs, bool own) {
         for (const Claimed& c : claimed_)
             fds_.push_back(pollfd{c.fd, POLLIN, 0});
     ready_.clear();
-    if (poll(fds_.data(), fds_.size(), timeoutMs) <= 0)
+    // A wait that follows a peer's traffic spins a little first, so that a
+    // client's next call or a server's answer finds the thread awake.
+    const int spin = own && traffic_ ? ipc_spin_us() : 0;
+    traffic_ = false;
+    if (poll_spin(fds_.data(), fds_.size(), timeoutMs, spin) <= 0)
         return false;
     if (fds_[0].revents != 0) {
         uint64_t count;
@@ -149,7 +159,8 @@ bool LoopReader::Wait(int timeoutMs, bool own) {
     for (size_t i = 1; i < fds_.size(); ++i)
         if (fds_[i].revents != 0)
             ready_.push_back(claimed_[i - 1].conn);
-    return !ready_.empty();
+    traffic_ = !ready_.empty();
+    return traffic_;
 }
 
 void LoopReader::ReadOne(ConnId conn) {

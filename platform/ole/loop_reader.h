@@ -66,6 +66,9 @@ public:
     // entries from `first` on found. Nothing when the thread reads none.
     static void WindowFds(std::vector<pollfd>* fds);
     static void ServeWindows(const std::vector<pollfd>& fds, size_t first);
+    // The calling thread has just heard from a peer (an answer to its call):
+    // its next wait in the loop spins a little before it sleeps.
+    static void NoteTraffic();
 
     LoopReader();
     ~LoopReader() override;
@@ -93,6 +96,7 @@ private:
     };
     int wake_;
     bool windows_ = false;      // also reads the window endpoint's connections
+    bool traffic_ = false;      // a peer was heard since the last wait: the next one spins
     uint64_t seen_ = 0;         // loop_generation() when last claimed; 0: claim again
     uint64_t seenWindows_ = 0;  // RemoteConnectionsGeneration() then
     std::vector<Claimed> claimed_;

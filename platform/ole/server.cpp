@@ -75,7 +75,9 @@ constexpr size_t kSpareBodies = 2;
 constexpr size_t kSpareBodyMax = FrameDecoder::kKeptBytes;
 
 std::mutex g_mu;  // guards the registrations
-std::map<DWORD, Registration> g_registrations;
+// Never destroyed: the hub's thread runs until the process ends, and a
+// connection it ends during the exit still looks its registration up.
+std::map<DWORD, Registration>& g_registrations = *new std::map<DWORD, Registration>();
 DWORD g_next = 1;
 std::atomic<bool> g_userCtrl{true};
 // Bumped whenever a connection to an object served in a message loop opens,

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/ipc/endpoint.h"
 #include "platform/ole/driver.h"
 #include "platform/ole/server.h"
@@ -513,6 +514,54 @@ TEST_F(LoopTest, ACallOfAWindowReaderFailsAsAnyWhenItsServerBreaksOffOrIsLate) {
         EXPECT_TRUE(eventually([&] { return reader.Values().size() == 2; }));
         stop_window_thread(&reader);
         server.join();
+        close(listening);
+    }
+}
+
+TEST_F(LoopTest, ACallsWaitEndsAtOnceWhenItsServerLeavesBeforeOrInItsAnswer) {
+    // A plain client thread (no window connection to read): its wait first
+    // spins, then sleeps; a server that leaves at any point of the answer
+    // gives the transport error, long before the call's time-out.
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(20000);
+    const std::string answer = frame_encode(Frame{FRAME_REPLY, 2, wire_encode_reply({})});
+    const size_t cuts[] = {0, 4, answer.size() / 2, answer.size() - 1};
+    std::string rot;
+    ASSERT_EQ(ole_rot_dir(&rot), 0);
+    uint8_t serial = 0x20;
+    for (size_t cut : cuts) {
+        CLSID fake = clsid_;
+        fake.Data4[7] = serial++;
+        int listening = -1;
+        ASSERT_EQ(endpoint_listen(rot + "/" + StringFromCLSID(fake), &listening), 0);
+        std::thread server([&] {
+            int fd = -1;
+            if (endpoint_accept(listening, &fd) != 0)
+                return;
+            Channel peer(fd);
+            Frame call;
+            if (peer.Receive(&call, 5000) != 1)
+                return;
+            fd_write_all(fd, frame_encode(Frame{FRAME_REPLY, call.id, wire_encode_reply({})}));
+            if (peer.Receive(&call, 5000) != 1)
+                return;
+            fd_write_all(fd, answer.substr(0, cut));
+        });
+        HRESULT error = S_OK;
+        const uint64_t start = monotonic_ms();
+        std::thread client([&] {
+            LPDISPATCH d = nullptr;
+            ASSERT_EQ(GetActiveObject(fake, nullptr, &d), S_OK);
+            COleDispatchDriver driver(d);
+            try {
+                append(driver, 1);
+            } catch (const COleDispatchException& e) {
+                error = e.m_scError;
+            }
+        });
+        client.join();
+        server.join();
+        EXPECT_EQ(error, RPC_E_DISCONNECTED) << cut << " bytes of the answer";
+        EXPECT_LT(monotonic_ms() - start, 10000u);
         close(listening);
     }
 }

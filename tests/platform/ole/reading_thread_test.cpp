@@ -3,6 +3,7 @@
 // object's own threads that hold Serving(), and revoking it waits for a call
 // in progress.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -132,6 +133,60 @@ TEST(ReadingThread, APeerWhoseFramesKeepComingIsNotCutOffAsHalfSent) {
         EXPECT_EQ(answer.id, id);
     }
     EXPECT_EQ(server.calls, static_cast<int>(kCalls));
+    EXPECT_EQ(RevokeActiveObject(registration, nullptr), S_OK);
+    unsetenv("SUITE_DESKTOP");
+}
+
+TEST(ReadingThread, APeerThatLeavesRightAfterItsCallsOrMidFrameIsEndedAtOnce) {
+    // The reading thread keeps looking for a while after it answers, before
+    // it sleeps: a peer that leaves then (whole, or with a frame half sent)
+    // is ended then and there, and the next client is served as before.
+    TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
+    AfxOleGetMessageFilter()->SetMessagePendingDelay(10000);
+    CReadingServer server;
+    DWORD registration = 0;
+    ASSERT_EQ(RegisterActiveObject(&server, kReadingClass, ACTIVEOBJECT_STRONG, &registration),
+              S_OK);
+    std::string rot;
+    ASSERT_EQ(ole_rot_dir(&rot), 0);
+    WireCall call;
+    call.dispid = 1;
+    call.vtRet = VT_I4;
+    const std::string frame = frame_encode(Frame{FRAME_CALL, 7, wire_encode_call(call)});
+    struct Case {
+        size_t leftOver;  // bytes of a last frame sent before leaving
+        bool halfClose;   // leaves by shutting its writing side only
+    } cases[] = {{0, false}, {frame.size() / 2, false}, {3, true}, {0, true}};
+    int ended = 0;
+    for (const Case& c : cases) {
+        int fd = -1;
+        ASSERT_EQ(endpoint_connect(rot + "/" + StringFromCLSID(kReadingClass), &fd), 0);
+        Channel peer(fd);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(fd_write_all(fd, frame), 0);
+            Frame answer;
+            ASSERT_EQ(peer.Receive(&answer, 5000), 1);
+        }
+        ASSERT_EQ(fd_write_all(fd, frame.substr(0, c.leftOver)), 0);
+        if (c.halfClose)
+            shutdown(fd, SHUT_WR);
+        else
+            shutdown(fd, SHUT_RDWR);
+        ++ended;
+        std::unique_lock<std::mutex> lock(server.mu);
+        EXPECT_TRUE(server.cv.wait_for(lock, std::chrono::seconds(3),
+                                       [&] { return server.closed == ended; }))
+            << c.leftOver << " bytes left over";
+    }
+    LPDISPATCH dispatch = nullptr;
+    ASSERT_EQ(GetActiveObject(kReadingClass, nullptr, &dispatch), S_OK);
+    COleDispatchDriver driver(dispatch);
+    long result = 1;
+    driver.InvokeHelper(1, DISPATCH_METHOD, VT_I4, &result, nullptr);
+    EXPECT_EQ(result, 0);
+    driver.ReleaseDispatch();
     EXPECT_EQ(RevokeActiveObject(registration, nullptr), S_OK);
     unsetenv("SUITE_DESKTOP");
 }
