@@ -408,6 +408,25 @@ std::string message_frame(uint8_t kind, HWND window, UINT msg, uint64_t value) {
     return frame_encode(Frame{kind, 7, winstate::remote_message_body(window, msg, value, 0)});
 }
 
+// A server on `listening` that answers its one client's first call (the
+// connection's ping), then hands the connection and the id of the next call
+// to `second` once that call has come.
+std::thread answer_ping_then(int listening, std::function<void(int fd, uint32_t id)> second) {
+    return std::thread([listening, second] {
+        int fd = -1;
+        if (endpoint_accept(listening, &fd) != 0)
+            return;
+        Channel peer(fd);
+        Frame call;
+        if (peer.Receive(&call, 5000) != 1)
+            return;
+        fd_write_all(fd, frame_encode(Frame{FRAME_REPLY, call.id, wire_encode_reply({})}));
+        if (peer.Receive(&call, 5000) != 1)
+            return;
+        second(fd, call.id);
+    });
+}
+
 TEST_F(LoopTest, MessagesFromOutsideReachEveryThreadWhileAWindowReaderWaitsOrCalls) {
     StartLoop();
     WindowThread reader, plain;
@@ -471,20 +490,10 @@ TEST_F(LoopTest, ACallOfAWindowReaderFailsAsAnyWhenItsServerBreaksOffOrIsLate) {
         int listening = -1;
         ASSERT_EQ(endpoint_listen(rot + "/" + StringFromCLSID(fake), &listening), 0);
         // Answers the client's ping, then breaks off or keeps silent on its call.
-        std::thread server([&] {
-            int fd = -1;
-            if (endpoint_accept(listening, &fd) != 0)
-                return;
-            Channel peer(fd);
-            Frame call;
-            if (peer.Receive(&call, 5000) != 1)
-                return;
-            fd_write_all(fd, frame_encode(Frame{FRAME_REPLY, call.id, wire_encode_reply({})}));
-            if (peer.Receive(&call, 5000) != 1)
-                return;
-            const std::string answer =
-                frame_encode(Frame{FRAME_REPLY, call.id, wire_encode_reply({})});
-            if (c.halfAnswer)
+        const bool half = c.halfAnswer;
+        std::thread server = answer_ping_then(listening, [half](int fd, uint32_t id) {
+            const std::string answer = frame_encode(Frame{FRAME_REPLY, id, wire_encode_reply({})});
+            if (half)
                 fd_write_all(fd, answer.substr(0, answer.size() / 2));
             else
                 usleep(800000);
@@ -533,17 +542,7 @@ TEST_F(LoopTest, ACallsWaitEndsAtOnceWhenItsServerLeavesBeforeOrInItsAnswer) {
         fake.Data4[7] = serial++;
         int listening = -1;
         ASSERT_EQ(endpoint_listen(rot + "/" + StringFromCLSID(fake), &listening), 0);
-        std::thread server([&] {
-            int fd = -1;
-            if (endpoint_accept(listening, &fd) != 0)
-                return;
-            Channel peer(fd);
-            Frame call;
-            if (peer.Receive(&call, 5000) != 1)
-                return;
-            fd_write_all(fd, frame_encode(Frame{FRAME_REPLY, call.id, wire_encode_reply({})}));
-            if (peer.Receive(&call, 5000) != 1)
-                return;
+        std::thread server = answer_ping_then(listening, [&answer, cut](int fd, uint32_t) {
             fd_write_all(fd, answer.substr(0, cut));
         });
         HRESULT error = S_OK;

@@ -50,16 +50,36 @@ public:
     int closed = 0;
 };
 
-TEST(ReadingThread, CallsAreAnsweredOneAtATimeWithoutTheRegisteringThreadsLoop) {
-    TempDir dir;
-    ASSERT_FALSE(dir.path().empty());
-    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
-    AfxOleGetMessageFilter()->SetMessagePendingDelay(10000);
-    CReadingServer server;
-    DWORD registration = 0;
-    ASSERT_EQ(RegisterActiveObject(&server, kReadingClass, ACTIVEOBJECT_STRONG, &registration),
-              S_OK);
+// The object registered for each test, under a desktop folder of its own;
+// a test that revokes it itself says so with Revoke().
+class ReadingThread : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir_.path().empty());
+        setenv("SUITE_DESKTOP", dir_.file("desk").c_str(), 1);
+        AfxOleGetMessageFilter()->SetMessagePendingDelay(10000);
+        ASSERT_EQ(
+            RegisterActiveObject(&server_, kReadingClass, ACTIVEOBJECT_STRONG, &registration_),
+            S_OK);
+        registered_ = true;
+    }
+    void TearDown() override {
+        if (registered_)
+            Revoke();
+        unsetenv("SUITE_DESKTOP");
+    }
+    void Revoke() {
+        EXPECT_EQ(RevokeActiveObject(registration_, nullptr), S_OK);
+        registered_ = false;
+    }
 
+    TempDir dir_;
+    CReadingServer server_;
+    DWORD registration_ = 0;
+    bool registered_ = false;
+};
+
+TEST_F(ReadingThread, CallsAreAnsweredOneAtATimeWithoutTheRegisteringThreadsLoop) {
     // Clients on threads of their own, and this thread holding Serving() now
     // and then as the object's own work would: no call runs beside it.
     std::vector<std::thread> clients;
@@ -80,38 +100,30 @@ TEST(ReadingThread, CallsAreAnsweredOneAtATimeWithoutTheRegisteringThreadsLoop) 
             driver.ReleaseDispatch();
         });
     for (int i = 0; i < 200; ++i) {
-        auto serving = server.Serving();
-        EXPECT_FALSE(server.inside.exchange(true));
-        server.inside = false;
+        auto serving = server_.Serving();
+        EXPECT_FALSE(server_.inside.exchange(true));
+        server_.inside = false;
     }
     for (std::thread& t : clients)
         t.join();
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(server.calls, 600);
+    EXPECT_EQ(server_.calls, 600);
 
     // Each ended connection reaches the object on the reading thread too.
     {
-        std::unique_lock<std::mutex> lock(server.mu);
-        EXPECT_TRUE(
-            server.cv.wait_for(lock, std::chrono::seconds(10), [&] { return server.closed == 3; }));
+        std::unique_lock<std::mutex> lock(server_.mu);
+        EXPECT_TRUE(server_.cv.wait_for(lock, std::chrono::seconds(10),
+                                        [&] { return server_.closed == 3; }));
     }
-    EXPECT_EQ(RevokeActiveObject(registration, nullptr), S_OK);
+    Revoke();
     LPDISPATCH gone = nullptr;
     EXPECT_NE(GetActiveObject(kReadingClass, nullptr, &gone), S_OK);
-    unsetenv("SUITE_DESKTOP");
 }
 
-TEST(ReadingThread, APeerWhoseFramesKeepComingIsNotCutOffAsHalfSent) {
+TEST_F(ReadingThread, APeerWhoseFramesKeepComingIsNotCutOffAsHalfSent) {
     // Each write finishes one call and begins the next, so a frame is always
     // under way when the server reads; calls are still answered, so the
     // connection stays past the time a frame left half sent may take.
-    TempDir dir;
-    ASSERT_FALSE(dir.path().empty());
-    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
-    CReadingServer server;
-    DWORD registration = 0;
-    ASSERT_EQ(RegisterActiveObject(&server, kReadingClass, ACTIVEOBJECT_STRONG, &registration),
-              S_OK);
     std::string rot;
     ASSERT_EQ(ole_rot_dir(&rot), 0);
     int fd = -1;
@@ -132,23 +144,13 @@ TEST(ReadingThread, APeerWhoseFramesKeepComingIsNotCutOffAsHalfSent) {
         ASSERT_EQ(peer.Receive(&answer, 5000), 1) << "call " << id;
         EXPECT_EQ(answer.id, id);
     }
-    EXPECT_EQ(server.calls, static_cast<int>(kCalls));
-    EXPECT_EQ(RevokeActiveObject(registration, nullptr), S_OK);
-    unsetenv("SUITE_DESKTOP");
+    EXPECT_EQ(server_.calls, static_cast<int>(kCalls));
 }
 
-TEST(ReadingThread, APeerThatLeavesRightAfterItsCallsOrMidFrameIsEndedAtOnce) {
+TEST_F(ReadingThread, APeerThatLeavesRightAfterItsCallsOrMidFrameIsEndedAtOnce) {
     // The reading thread keeps looking for a while after it answers, before
     // it sleeps: a peer that leaves then (whole, or with a frame half sent)
     // is ended then and there, and the next client is served as before.
-    TempDir dir;
-    ASSERT_FALSE(dir.path().empty());
-    setenv("SUITE_DESKTOP", dir.file("desk").c_str(), 1);
-    AfxOleGetMessageFilter()->SetMessagePendingDelay(10000);
-    CReadingServer server;
-    DWORD registration = 0;
-    ASSERT_EQ(RegisterActiveObject(&server, kReadingClass, ACTIVEOBJECT_STRONG, &registration),
-              S_OK);
     std::string rot;
     ASSERT_EQ(ole_rot_dir(&rot), 0);
     WireCall call;
@@ -175,9 +177,9 @@ TEST(ReadingThread, APeerThatLeavesRightAfterItsCallsOrMidFrameIsEndedAtOnce) {
         else
             shutdown(fd, SHUT_RDWR);
         ++ended;
-        std::unique_lock<std::mutex> lock(server.mu);
-        EXPECT_TRUE(server.cv.wait_for(lock, std::chrono::seconds(3),
-                                       [&] { return server.closed == ended; }))
+        std::unique_lock<std::mutex> lock(server_.mu);
+        EXPECT_TRUE(server_.cv.wait_for(lock, std::chrono::seconds(3),
+                                        [&] { return server_.closed == ended; }))
             << c.leftOver << " bytes left over";
     }
     LPDISPATCH dispatch = nullptr;
@@ -187,8 +189,6 @@ TEST(ReadingThread, APeerThatLeavesRightAfterItsCallsOrMidFrameIsEndedAtOnce) {
     driver.InvokeHelper(1, DISPATCH_METHOD, VT_I4, &result, nullptr);
     EXPECT_EQ(result, 0);
     driver.ReleaseDispatch();
-    EXPECT_EQ(RevokeActiveObject(registration, nullptr), S_OK);
-    unsetenv("SUITE_DESKTOP");
 }
 
 }  // namespace
