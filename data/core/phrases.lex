@@ -1584,6 +1584,7 @@ at last
 at once
 (adv)
 = av1:::: {すぐに}
+= av1:::TECHNICAL: {一度に}
 more than once
 (adv)
 = av1:::: {複数回}

@@ -1644,6 +1644,9 @@ TEST_F(EngTranslate, HedgesOfDocumentationReadWhole) {
         {"The buffer is resized as needed.", "必要に応じて", "ように"},
         {"Edit the file by hand if necessary.", "手動で", "手で"},
         {"Tabs are converted to spaces and vice versa.", "その逆も", "versa"},
+        // at once: together in software text (一度に), soon elsewhere.
+        {"All files are processed at once.", "一度に", "すぐに"},
+        {"He left at once.", "すぐに", "一度に"},
     });
 }
 
