@@ -1641,6 +1641,8 @@ TEST_F(EngTranslate, HedgesOfDocumentationReadWhole) {
         {"When in doubt, use the default value.", "迷った場合は", "疑い"},
         {"The command prints the errors, if any.", "もしあれば", "どれ"},
         {"The remaining arguments, if any, are passed to the program.", "もしあれば", "どんな"},
+        // any before its noun after if is a determiner, not the phrase.
+        {"If any file is missing, the command fails.", "ファイルが存在しなければ", "もしあれば"},
         {"The buffer is resized as needed.", "必要に応じて", "ように"},
         {"Edit the file by hand if necessary.", "手動で", "手で"},
         {"Tabs are converted to spaces and vice versa.", "その逆も", "versa"},
