@@ -1584,6 +1584,7 @@ at last
 at once
 (adv)
 = av1:::: {すぐに}
+= av1:::TECHNICAL: {一度に}
 more than once
 (adv)
 = av1:::: {複数回}
@@ -1658,7 +1659,10 @@ in advance
 = av1:::: {前もって}
 vice versa
 (adv)
-= av1:::: {逆もまた同様に}
+= av1:::: {その逆も同様に}
+and vice versa
+(adv)
+= av1:::: {その逆も同様に}
 in general
 (adv)
 = av1:::: {一般に}
@@ -1682,7 +1686,7 @@ by chance
 = av1:::: {偶然}
 by hand
 (adv)
-= av1:::: {手で}
+= av1:::: {手動で}
 right now
 (adv)
 = av1:::: {今すぐ}
@@ -1794,6 +1798,30 @@ on sale
 as follows
 (adv)
 = av1:::: {次のとおり}
+# The hedges of documentation on when a step is taken: where it can be, as
+# often as it must be, when the reader is unsure, and of a thing that may be
+# missing (the errors, if any).
+where possible
+(adv)
+= av1:::: {可能であれば}
+wherever possible
+(adv)
+= av1:::: {可能な限り}
+as needed
+(adv)
+= av1:::: {必要に応じて}
+as necessary
+(adv)
+= av1:::: {必要に応じて}
+as required
+(adv)
+= av1:::: {必要に応じて}
+when in doubt
+(adv)
+= av1:::: {迷った場合は}
+if any
+(adv)
+= av1:::: {もしあれば}
 # Documentation's standing exception: what holds unless the text says
 # otherwise where it applies.
 unless otherwise specified

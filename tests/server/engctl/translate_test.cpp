@@ -1630,6 +1630,28 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
     eng_set_mode("K");
 }
 
+// Set phrases of documentation read whole, never word by word: where
+// possible is a condition (可能であれば), not a place; when in doubt a case
+// (迷った場合は); if any says the thing may be missing (もしあれば), not
+// どれでも; as needed, by hand and vice versa are adverbs of the step.
+TEST_F(EngTranslate, HedgesOfDocumentationReadWhole) {
+    expectHolds({
+        {"Use the cached copy where possible.", "可能であれば", "どこ"},
+        {"Links are resolved where possible.", "可能であれば", "どこ"},
+        {"When in doubt, use the default value.", "迷った場合は", "疑い"},
+        {"The command prints the errors, if any.", "もしあれば", "どれ"},
+        {"The remaining arguments, if any, are passed to the program.", "もしあれば", "どんな"},
+        // any before its noun after if is a determiner, not the phrase.
+        {"If any file is missing, the command fails.", "ファイルが存在しなければ", "もしあれば"},
+        {"The buffer is resized as needed.", "必要に応じて", "ように"},
+        {"Edit the file by hand if necessary.", "手動で", "手で"},
+        {"Tabs are converted to spaces and vice versa.", "その逆も", "versa"},
+        // at once: together in software text (一度に), soon elsewhere.
+        {"All files are processed at once.", "一度に", "すぐに"},
+        {"He left at once.", "すぐに", "一度に"},
+    });
+}
+
 // The shapes of software messages and a few idioms, whole: each output is
 // the construction row's reference (tests/data/translation/shapes) or, where
 // marked, a reading a translator accepts. The other rows pin that the
