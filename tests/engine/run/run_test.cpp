@@ -2428,10 +2428,10 @@ TEST_F(RunUnit, PathsStayWhole) {
 
 // A word before an option is a program's name only where a name can stand: a
 // conjunction, relative or comparative word before an option keeps its
-// reading (if -b is given: -bが与えられれば), while a program keeps its name.
+// reading (if -b is given: -bが指定されれば), while a program keeps its name.
 TEST_F(RunUnit, FunctionWordsBeforeAnOptionAreNoProgramNames) {
     const Case whole[] = {
-        {"Use -a if -b is given.", 0, "-bが与えられれば、-aを使いなさい。"},
+        {"Use -a if -b is given.", 0, "-bが指定されれば、-aを使いなさい。"},
         {"Use tar -x to extract the files.", 0, "ファイルを抽出するには、tar -xを使いなさい。"},
     };
     expect_translations(whole);
@@ -3176,10 +3176,10 @@ TEST_F(RunUnit, UnlessDeniesTheConditionOfDocumentation) {
         {"This is the default unless the -r option is specified.", 0,
          "-rオプションが指定されない限り、"},
         {"The exit status is 0 unless the -v option is given or an error occurs.", 0,
-         "オプションが与えられるか、エラーが起こらない限り、"},
+         "オプションが指定されるか、エラーが起こらない限り、"},
         // The same choice under another conjunction.
         {"The status is 1 when the -x option is given or an error occurs.", 0,
-         "-xオプションが与えられるか、エラーが起こるとき、"},
+         "-xオプションが指定されるか、エラーが起こるとき、"},
         {"Unless otherwise specified, the -n option is zero.", 0, "特に指定がない限り"},
         {"The -n option is zero unless otherwise noted.", 0, "特に断りがない限り"},
     };
