@@ -696,6 +696,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_means_done(0);
     xfr_enabled_doings(0);
     xfr_sentence_adverbs(0);
+    xfr_set_off_adverbs(0);
     xfr_recurring_days(0);
     xfr_floated_counts(0);
     xfr_compared_degrees(0);

@@ -1513,6 +1513,19 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
 // Adverbs that deny, excess, "also" and "please"; the forms and tenses that
 // adverbial clauses take from their conjunction; the place of a fronted
 // interrogative; there-be with what follows its noun.
+// An adverb set off by commas inside a sentence links it to the one before
+// and leads it, after a condition as after a subject; the comma before it
+// goes where no clause ends.
+TEST_F(RunUnit, AnAdverbSetOffByCommasLeadsTheSentence) {
+    const Case parts[] = {
+        {"If the file exists, however, it is overwritten.", 0, "しかし、ファイルが存在すれば、"},
+        {"This option, however, is ignored.", 0, "しかし、この"},
+        {"This option, however, is ignored.", 0, "は無視"},
+        {"The program, therefore, reads the whole file.", 0, "したがって、"},
+    };
+    expect_parts(parts);
+}
+
 TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
     const Case cases[] = {
         // An adverb before the verb comes before its object.
