@@ -467,6 +467,14 @@ TEST_F(EngTranslate, AUnitTranslatesAfterOthersAsAlone) {
 // with words of the technical-term dictionary, and its everyday sense in
 // other sentences with the dictionary open; a compound of the dictionary
 // still wins over its words.
+// A list left open with etc. ends in など right after its last member.
+TEST_F(EngTranslate, AnOpenListEndsInNado) {
+    expectHoldsIn({
+        {"K", "The box contains apples, oranges, etc.", "オレンジなど", "、など"},
+        {"KT", "The archive contains files, directories, links, etc.", "リンクなど", "、など"},
+    });
+}
+
 TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
     const struct {
         const char* english;
