@@ -67,6 +67,7 @@ give
 = it2::::I{あげる} ([QN]{に})[ON<MATTER>]{を}
 = it2::::X{する} ([QN]{に})[ON<SPEECH,LESSON>]{を}
 = it2::::K{開く} ([QN]{に})[ON<CEREMONY,MEETING>]{を}
+= it2:::SUPPLYING:X{指定する} ([QN]{に})[ON]{を}
 use
 (v,0000)
 = it1:::SPENDING:W{使う} [ON]{を}

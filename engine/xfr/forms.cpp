@@ -519,9 +519,10 @@ bool final_stop() {
 }
 
 // Whether the unit speaks to the reader (you, your, yourself), exclaims or
-// opens with a step's word (now, then, next, first, finally): a command in it
-// (Make sure you have a copy., Read this first!, Now save the file.) tells
-// the reader what to do.
+// opens with now (now, now that): a command in it (Make sure you have a
+// copy., Read this first!, Now save the file.) tells the reader what to do.
+// The words of a procedure's steps (then, next, first, finally) do not: a
+// manual writes its steps as what is done (次に、サーバーを再起動する).
 bool addresses_reader() {
     const TransferWord* first = nullptr;
     for (int i = 0; i < xfr_word_count(); ++i) {
@@ -530,7 +531,7 @@ bool addresses_reader() {
             (!first || w->sourceStart < first->sourceStart))
             first = w;
     }
-    for (const char* step : {"now", "now that", "then", "next", "first", "finally"})
+    for (const char* step : {"now", "now that"})
         if (first && strcasecmp(first->textBase, step) == 0)
             return true;
     for (int i = 0; i < xfr_word_count(); ++i) {

@@ -1151,6 +1151,40 @@ void xfr_recurring_days(int n) {
     xfr_post_order(n, recurring_day);
 }
 
+// An adverb set off by commas inside a sentence (If the file exists,
+// however, it is overwritten; This option, however, is ignored.) links the
+// whole sentence to the one before: it goes first with its comma (しかし、
+// ファイルが存在すれば、上書きされる), and the comma before it goes unless it
+// still parts a clause from the next.
+void set_off_adverb(int k) {
+    if (!xfr_is(k, "D"))
+        return;
+    int p = xfr_at(k).parent;
+    int top = p;
+    while (xfr_valid(top) && !xfr_is(xfr_at(top).parent, "z"))
+        top = xfr_at(top).parent;
+    int before = node_prev_sibling(k);
+    int after = xfr_at(k).nextSibling;
+    if (!xfr_is(top, "1") || !xfr_is(before, ",") || !xfr_is(after, ",") ||
+        (p != top && !(xfr_is(p, "V") && xfr_at(p).parent == top)))
+        return;
+    if (p != top && xfr_word_at(before))
+        xfr_word_at(before)->equivText = "";
+    xfr_move(k, top, XFR_NONE);
+    xfr_move(after, top, k);
+}
+
+void xfr_set_off_adverbs(int n) {
+    int adverbs[8];
+    int count = 0;
+    xfr_post_order(n, [&](int k) {
+        if (count < 8 && xfr_is(k, "D"))
+            adverbs[count++] = k;
+    });
+    for (int i = 0; i < count; ++i)
+        set_off_adverb(adverbs[i]);
+}
+
 void xfr_sentence_adverbs(int n) {
     xfr_post_order(n, [](int k) {
         if (!xfr_is(k, "V") || !(xfr_at(k).formFlags & NODE_SENTENCE_ADVERB))

@@ -632,6 +632,22 @@ void xfr_punctuation_texts(int n) {
     }
 }
 
+// A list left open (gzip, bzip2, etc.) ends in など, which its last member
+// takes right after it, with no comma between: gzip、bzip2など.
+void xfr_open_lists(int n) {
+    int commas[8];
+    int count = 0;
+    xfr_post_order(n, [&](int k) {
+        const TransferWord* w = xfr_word_at(k);
+        int comma = node_prev_sibling(k);
+        if (count < 8 && w && w->equivText && std::strcmp(w->equivText, "など") == 0 &&
+            xfr_is(comma, ","))
+            commas[count++] = comma;
+    });
+    for (int i = 0; i < count; ++i)
+        node_unlink(commas[i]);
+}
+
 void xfr_run_passes(int unitFlags) {
     bool direct = unitFlags & XFR_DIRECT_ORDER;
     xfr_category_repair(0);
@@ -666,6 +682,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_emphasis(0);
     xfr_predicate_notes(0);
     xfr_punctuation_texts(0);
+    xfr_open_lists(0);
     if (direct) {
         xfr_dash_clauses(0);
         xfr_braces(0);
@@ -696,6 +713,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_means_done(0);
     xfr_enabled_doings(0);
     xfr_sentence_adverbs(0);
+    xfr_set_off_adverbs(0);
     xfr_recurring_days(0);
     xfr_floated_counts(0);
     xfr_compared_degrees(0);

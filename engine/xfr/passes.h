@@ -82,8 +82,10 @@ void xfr_rates(int n);
 void xfr_means_done(int n);
 void xfr_enabled_doings(int n);
 void xfr_sentence_adverbs(int n);
-void xfr_recurring_days(int n);  // on Mondays: 月曜日は after the subject
-void xfr_floated_counts(int n);  // 子供が3人いる
+void xfr_set_off_adverbs(int n);  // If X, however, Y: しかし、Xならば、Y
+void xfr_open_lists(int n);       // gzip, bzip2, etc.: gzip、bzip2など
+void xfr_recurring_days(int n);   // on Mondays: 月曜日は after the subject
+void xfr_floated_counts(int n);   // 子供が3人いる
 
 // Particles and form flags.
 void xfr_focus_adverb(int n);  // only, even and too onto what they stress

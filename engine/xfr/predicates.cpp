@@ -493,9 +493,25 @@ bool to_speaker(int n) {
     return false;
 }
 
+// What documentation says is given (if no file is given, when a name is
+// given) is what the user supplies: the passive takes the verb's sense of
+// supplying (ファイルが指定されなければ), where 与えられる and あげられる read as
+// a gift. A person given something, or a direct object kept (he was given a
+// book), keeps the gift.
+bool supplied(int n) {
+    const EngineState& s = eng_state();
+    int subject = node_child(n, 'S');
+    const TransferWord* w = xfr_word_at(subject);
+    if (!(s.technicalUnit || s.technicalDocument) || !(xfr_at(n).formFlags & NODE_PASSIVE) ||
+        node_child(n, 'O') != XFR_NONE || !w || xfr_pos_is(w, "pn") ||
+        xfr_word_is_kind(w, {cname_code("HUMAN"), cname_code("ORGANIZATION")}))
+        return false;
+    return xfr_take_sense(xfr_word_at(n), "SUPPLYING");
+}
+
 void giving(int n) {
     TransferWord* give = xfr_word_at(n);
-    if (!xfr_is(n, "V") || !xfr_head_is(give, "give") || !give->equivText ||
+    if (!xfr_is(n, "V") || !xfr_head_is(give, "give") || !give->equivText || supplied(n) ||
         (std::strcmp(give->equivText, "あげ") != 0 && std::strcmp(give->equivText, "与え") != 0))
         return;
     int object = node_child(n, 'O');

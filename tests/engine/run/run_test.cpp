@@ -1513,6 +1513,19 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
 // Adverbs that deny, excess, "also" and "please"; the forms and tenses that
 // adverbial clauses take from their conjunction; the place of a fronted
 // interrogative; there-be with what follows its noun.
+// An adverb set off by commas inside a sentence links it to the one before
+// and leads it, after a condition as after a subject; the comma before it
+// goes where no clause ends.
+TEST_F(RunUnit, AnAdverbSetOffByCommasLeadsTheSentence) {
+    const Case parts[] = {
+        {"If the file exists, however, it is overwritten.", 0, "しかし、ファイルが存在すれば、"},
+        {"This option, however, is ignored.", 0, "しかし、この"},
+        {"This option, however, is ignored.", 0, "は無視"},
+        {"The program, therefore, reads the whole file.", 0, "したがって、"},
+    };
+    expect_parts(parts);
+}
+
 TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
     const Case cases[] = {
         // An adverb before the verb comes before its object.
@@ -2428,10 +2441,10 @@ TEST_F(RunUnit, PathsStayWhole) {
 
 // A word before an option is a program's name only where a name can stand: a
 // conjunction, relative or comparative word before an option keeps its
-// reading (if -b is given: -bが与えられれば), while a program keeps its name.
+// reading (if -b is given: -bが指定されれば), while a program keeps its name.
 TEST_F(RunUnit, FunctionWordsBeforeAnOptionAreNoProgramNames) {
     const Case whole[] = {
-        {"Use -a if -b is given.", 0, "-bが与えられれば、-aを使いなさい。"},
+        {"Use -a if -b is given.", 0, "-bが指定されれば、-aを使いなさい。"},
         {"Use tar -x to extract the files.", 0, "ファイルを抽出するには、tar -xを使いなさい。"},
     };
     expect_translations(whole);
@@ -3176,10 +3189,10 @@ TEST_F(RunUnit, UnlessDeniesTheConditionOfDocumentation) {
         {"This is the default unless the -r option is specified.", 0,
          "-rオプションが指定されない限り、"},
         {"The exit status is 0 unless the -v option is given or an error occurs.", 0,
-         "オプションが与えられるか、エラーが起こらない限り、"},
+         "オプションが指定されるか、エラーが起こらない限り、"},
         // The same choice under another conjunction.
         {"The status is 1 when the -x option is given or an error occurs.", 0,
-         "-xオプションが与えられるか、エラーが起こるとき、"},
+         "-xオプションが指定されるか、エラーが起こるとき、"},
         {"Unless otherwise specified, the -n option is zero.", 0, "特に指定がない限り"},
         {"The -n option is zero unless otherwise noted.", 0, "特に断りがない限り"},
     };

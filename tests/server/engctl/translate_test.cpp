@@ -467,6 +467,14 @@ TEST_F(EngTranslate, AUnitTranslatesAfterOthersAsAlone) {
 // with words of the technical-term dictionary, and its everyday sense in
 // other sentences with the dictionary open; a compound of the dictionary
 // still wins over its words.
+// A list left open with etc. ends in など right after its last member.
+TEST_F(EngTranslate, AnOpenListEndsInNado) {
+    expectHoldsIn({
+        {"K", "The box contains apples, oranges, etc.", "オレンジなど", "、など"},
+        {"KT", "The archive contains files, directories, links, etc.", "リンクなど", "、など"},
+    });
+}
+
 TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
     const struct {
         const char* english;
@@ -672,8 +680,18 @@ TEST_F(EngTranslate, AHelpLineSaysWhatIsDoneInTheStyleAndPleaseAsks) {
         {"KT", "Make sure you have a copy of the file.", "なさい。", "する。"},
         {"KT", "Read the whole lesson first!", "読みなさい！", "読む！"},
         {"KT", "Now save the file.", "保存しなさい。", "保存する。"},
-        {"KT", "Then restart the server.", "再起動しなさい。", "再起動する。"},
+        // The words of a procedure's steps leave its commands plain.
+        {"KT", "Then restart the server.", "再起動する。", "なさい"},
+        {"KT", "Finally, remove the old file.", "削除する。", "なさい"},
         {"KT", "Save the file.", "保存する。", "なさい"},
+        // What documentation says is given is supplied by the user; a person
+        // given something, or everyday text, keeps the gift.
+        {"KT", "If no arguments are given, the usage is printed.", "引数が指定されなければ",
+         "がされ"},
+        {"KT", "If no file is given, standard input is read.", "ファイルが指定されなければ",
+         "あげられ"},
+        {"KT", "Each user is given a new password.", "パスワードを与えられ", "指定"},
+        {"K", "The prize was given to the winner.", "与えられた", "指定"},
         {"KDT", "See the description of the -f option.", "参照してください。", "参照します"},
     });
 }
