@@ -646,9 +646,10 @@ bool technical_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer
 }  // namespace
 
 int tok_solid_compound(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
-    constexpr std::size_t PART = 3;  // the shortest part
+    constexpr std::size_t PART = 3;      // the shortest part
+    constexpr std::size_t LONGEST = 32;  // longer runs of letters are no such word
     const std::string_view word(text + ctx->start, size_t(ctx->firstLength));
-    if (word.size() < 2 * PART + 1 || tok_is_loan(word))
+    if (word.size() < 2 * PART + 1 || word.size() > LONGEST || tok_is_loan(word))
         return 0;
     for (char c : word)
         if (!std::islower(static_cast<unsigned char>(c)))
