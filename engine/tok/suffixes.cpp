@@ -20,22 +20,30 @@ std::string sjis(const std::string& utf8) {
     return text_to_sjis(utf8, out) == 0 ? out : std::string();
 }
 
-}  // namespace
-
-void tok_init_suffixes(const char* path) {
-    tok_free_suffixes();
+// Calls take(fields) for each line of the file without its # comment.
+template <class Take>
+void each_line(const char* path, Take take) {
     std::ifstream in(path ? path : "");
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line.substr(0, line.find('#')));
+        take(fields);
+    }
+}
+
+}  // namespace
+
+void tok_init_suffixes(const char* path) {
+    tok_free_suffixes();
+    each_line(path, [](std::istringstream& fields) {
         std::string english, letter, japanese, afterNumber;
         if (!(fields >> english >> letter >> japanese) || letter.size() != 1)
-            continue;
+            return;
         fields >> afterNumber;
         TokSuffix s{english, letter[0], sjis(japanese), sjis(afterNumber)};
         if (!s.japanese.empty())
             g_suffixes.push_back(std::move(s));
-    }
+    });
 }
 
 void tok_free_suffixes() {
@@ -51,16 +59,13 @@ const TokSuffix* tok_find_suffix(std::string_view english) {
 
 void tok_init_units(const char* path) {
     tok_free_units();
-    std::ifstream in(path ? path : "");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line.substr(0, line.find('#')));
+    each_line(path, [](std::istringstream& fields) {
         std::string abbreviation, japanese;
         if (!(fields >> abbreviation >> japanese))
-            continue;
+            return;
         if (std::string converted = sjis(japanese); !converted.empty())
             g_units.emplace_back(abbreviation, converted);
-    }
+    });
 }
 
 void tok_free_units() {

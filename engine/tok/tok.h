@@ -76,12 +76,13 @@ int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* token
 // 再適用する) from the verb's; 0 when the word is none.
 int tok_prefixed_verb(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a lower-case word of at most 32 letters that no dictionary
-// knows, written solid from two loanwords of three letters or more (lockfile
-// ロックファイル, hashtable ハッシュテーブル): the compound noun of the first cut whose parts both have a
-// noun sense in katakana that sounds like their spelling, one of them a
-// technical sense (not linen umber for linenumber); 0 when the word is
-// on the loanword list or no cut gives two such nouns (tempfile, gapplication:
-// an abbreviation or a name is left as written).
+// knows, written solid from two loanwords of three letters or more
+// (lockfile ロックファイル, hashtable ハッシュテーブル): the compound noun of
+// the first cut whose parts both have a noun sense in katakana that sounds
+// like their spelling, one of them a technical sense (not linen umber for
+// linenumber); 0 when the word is on the loanword list or no cut gives two
+// such nouns (tempfile, gapplication: an abbreviation or a name is left as
+// written).
 int tok_solid_compound(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
 // A lowercase word the text marks as the name of a program or command (the
