@@ -1,7 +1,6 @@
 #include "app/trnsrv/transrv.h"
 
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "app/messages/messages.h"
 #include "editor/phrase/phrase_table.h"
 #include "platform/bytes.h"
+#include "platform/clock.h"
 #include "platform/ole/server.h"
 #include "platform/status.h"
 #include "server/trnproto/trnproto.h"
@@ -56,12 +56,6 @@ void put_phrases(const unsigned char* phrases, BSTR info) {
     const size_t size = info_block_size(le_get16(phrases));
     if (size < kInfoBlockBytes)
         std::memcpy(info, phrases, size);
-}
-
-uint64_t monotonic_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1000000;
 }
 
 // Whether the class is registered and its server listens.

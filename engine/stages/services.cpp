@@ -1,7 +1,6 @@
 #include "engine/stages/services.h"
 
-#include <time.h>
-
+#include "platform/clock.h"
 #include "platform/status.h"
 
 namespace {
@@ -35,9 +34,7 @@ void eng_set_clock(EngClock clock) {
 int64_t eng_clock_ms() {
     if (g_engine.clock)
         return g_engine.clock();
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    return static_cast<int64_t>(monotonic_ms());
 }
 
 void eng_set_deadline(int64_t deadline) {

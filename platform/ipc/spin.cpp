@@ -1,18 +1,13 @@
 #include "platform/ipc/spin.h"
 
+#include "platform/clock.h"
+
 #include <sched.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-int64_t now_ns() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
 
 // Between two looks the processor goes to any thread waiting for it: a
 // peer just woken is often queued on the waker's processor, and would
@@ -51,7 +46,7 @@ int ipc_spin_us() {
 int poll_spin(pollfd* fds, nfds_t count, int timeoutMs, int spinUs) {
     if (timeoutMs == 0 || spinUs <= 0)
         return poll(fds, count, timeoutMs);
-    const int64_t start = now_ns();
+    const int64_t start = monotonic_ns();
     int64_t spin = int64_t{spinUs} * 1000;
     if (timeoutMs > 0)
         spin = std::min(spin, int64_t{timeoutMs} * 1000000);
@@ -59,7 +54,7 @@ int poll_spin(pollfd* fds, nfds_t count, int timeoutMs, int spinUs) {
         const int got = poll(fds, count, 0);
         if (got != 0)
             return got;
-        const int64_t spent = now_ns() - start;
+        const int64_t spent = monotonic_ns() - start;
         if (spent >= spin) {
             if (timeoutMs < 0)
                 return poll(fds, count, -1);
@@ -75,8 +70,8 @@ bool spin_until(const std::function<bool()>& ready, int spinUs) {
         return true;
     if (spinUs <= 0)
         return false;
-    const int64_t end = now_ns() + int64_t{spinUs} * 1000;
-    while (now_ns() < end) {
+    const int64_t end = monotonic_ns() + int64_t{spinUs} * 1000;
+    while (monotonic_ns() < end) {
         relax();
         if (ready())
             return true;

@@ -31,20 +31,23 @@ constexpr int kSliceMs = 10;
 // A message number nothing posts: peeking for it runs only sent messages.
 constexpr UINT kNoMessage = 0xFFFF;
 
+// The state below lives for the whole process, never destroyed: the hub's
+// thread and the detached send workers may still post, or look up the
+// folder, while the exit handlers run.
 std::mutex g_remote_mu;  // guards everything below
 pid_t g_slotOwner = 0;
-std::string g_slotDir;  // the folder the slot was taken in
+std::string& g_slotDir = *new std::string;  // the folder the slot was taken in
 uint32_t g_slot = 0;
 int g_slotLock = -1;
 int g_listener = 0;  // the hub's id of the endpoint, 0 before it is opened
-std::map<uint32_t, std::unique_ptr<Channel>> g_channels;  // posting, by slot
+auto& g_channels = *new std::map<uint32_t, std::unique_ptr<Channel>>;  // posting, by slot
 
 // The desktop's "win" folder is made and checked once per desktop, not on
 // every post; when an open in it fails it is made again (remake_win_dir),
 // so that a folder removed under a running process comes back.
-std::mutex g_dir_mu;       // guards the two below
-std::string g_dirDesktop;  // the desktop g_dir was made in
-std::string g_dir;         // "" until made
+std::mutex g_dir_mu;                           // guards the two below
+std::string& g_dirDesktop = *new std::string;  // the desktop g_dir was made in
+std::string& g_dir = *new std::string;         // "" until made
 
 std::string make_win_dir(const std::string& desktop) {
     const std::string dir = desktop + "/win";

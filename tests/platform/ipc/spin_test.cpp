@@ -2,25 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <thread>
 
+#include "platform/clock.h"
+
 namespace {
 
-double seconds_since(const timespec& start) {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec - start.tv_sec) +
-           static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e9;
-}
-
-timespec now() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts;
+double seconds_since(int64_t startNs) {
+    return static_cast<double>(monotonic_ns() - startNs) / 1e9;
 }
 
 TEST(SpinTest, NoSpinOnOneProcessorAndNeverBeyondASecond) {
@@ -64,7 +56,7 @@ TEST(SpinTest, APollThatSpinsEndsWithThePeersInputItsEndOrTheTimeOut) {
                 close(pair[1]);
         });
         pollfd p{pair[0], POLLIN, 0};
-        const timespec start = now();
+        const int64_t start = monotonic_ns();
         EXPECT_EQ(poll_spin(&p, 1, c.timeoutMs, kLongSpinUs), c.expected)
             << static_cast<int>(c.peer);
         EXPECT_LT(seconds_since(start), 10.0) << static_cast<int>(c.peer);
@@ -84,7 +76,7 @@ TEST(SpinTest, SpinUntilEndsWhenTheConditionHoldsOrTheTimeIsUp) {
         usleep(5000);
         flag = true;
     });
-    const timespec start = now();
+    const int64_t start = monotonic_ns();
     EXPECT_TRUE(spin_until([&] { return flag.load(); }, 20000000));
     EXPECT_LT(seconds_since(start), 10.0);
     setter.join();

@@ -27,6 +27,7 @@
 #include "platform/win/queue.h"
 #include "platform/win/remote.h"
 #include "platform/win/window.h"
+#include "support/eventually.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -110,13 +111,6 @@ LRESULT pump_switch_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
-// Waits, bounded, for `done` to hold.
-bool eventually(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000 && !done(); ++i)
-        usleep(10000);
-    return done();
 }
 
 size_t open_descriptors() {

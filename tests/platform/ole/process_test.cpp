@@ -9,7 +9,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,26 +28,12 @@
 #include "platform/win/messages.h"
 #include "platform/win/queue.h"
 #include "platform/win/window.h"
+#include "support/eventually.h"
 #include "support/run.h"
 #include "support/temp_dir.h"
 #include "tests/platform/ole/test_server.h"
 
 namespace {
-
-uint64_t now_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<uint64_t>(ts.tv_sec) * 1000 + static_cast<uint64_t>(ts.tv_nsec) / 1000000;
-}
-
-// Waits, bounded, for `done` to hold.
-template <class F>
-bool eventually(F done, int ms = 10000) {
-    for (const uint64_t end = now_ms() + ms; now_ms() < end; usleep(5000))
-        if (done())
-            return true;
-    return done();
-}
 
 // Gone: no such process, or a zombie nobody reaped yet. Every thread counts:
 // a killed process's first thread can be a zombie while the others still
@@ -254,10 +239,10 @@ TEST_F(ProcessTest, ServerKilledInACallGivesTheTransportErrorAtOnce) {
         if (eventually([&] { return exists("blocking"); }))
             kill(static_cast<pid_t>(pid), SIGKILL);
     });
-    const uint64_t start = now_ms();
+    const uint64_t start = monotonic_ms();
     EXPECT_EQ(failure_of([&] { block(d, 8000); }), RPC_E_DISCONNECTED);
     killer.join();
-    EXPECT_LT(now_ms() - start, 8000u);
+    EXPECT_LT(monotonic_ms() - start, 8000u);
     EXPECT_EQ(failure_of([&] { add(d, 1, 2); }), RPC_E_DISCONNECTED);
 }
 
@@ -281,9 +266,9 @@ TEST_F(ProcessTest, CallsThatTakeTooLongTimeOut) {
     COleDispatchDriver d;
     attach(d);
     AfxOleGetMessageFilter()->SetMessagePendingDelay(200);
-    const uint64_t start = now_ms();
+    const uint64_t start = monotonic_ms();
     EXPECT_EQ(failure_of([&] { block(d, 8000); }), RPC_E_TIMEOUT);
-    EXPECT_LT(now_ms() - start, 8000u);
+    EXPECT_LT(monotonic_ms() - start, 8000u);
     touch("release");
     AfxOleGetMessageFilter()->SetMessagePendingDelay(10000);
     EXPECT_EQ(add(d, 20, 22), 42);  // the late answer of Block is passed over

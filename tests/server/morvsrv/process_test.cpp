@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "platform/win/window.h"
 #include "server/tsapi/tsapi.h"
 #include "support/corpus.h"
+#include "support/eventually.h"
 #include "support/run.h"
 #include "support/temp_dir.h"
 #include "support/trn_client.h"
@@ -30,21 +30,6 @@
 #include "trn_child.h"
 
 namespace {
-
-uint64_t now_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return uint64_t(ts.tv_sec) * 1000 + uint64_t(ts.tv_nsec) / 1000000;
-}
-
-// Waits, bounded, for `done` to hold.
-template <class F>
-bool eventually(F done, int ms = 20000) {
-    for (const uint64_t end = now_ms() + ms; now_ms() < end; usleep(5000))
-        if (done())
-            return true;
-    return done();
-}
 
 bool alive(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -108,9 +93,9 @@ std::string blocked_in(pid_t pid) {
 // blocked in is reported).
 int wait_exit(pid_t pid, int ms = 120000) {
     int status = 0;
-    const uint64_t end = now_ms() + ms;
+    const uint64_t end = monotonic_ms() + ms;
     pid_t got;
-    while ((got = waitpid(pid, &status, WNOHANG)) == 0 && now_ms() < end)
+    while ((got = waitpid(pid, &status, WNOHANG)) == 0 && monotonic_ms() < end)
         usleep(5000);
     if (got == 0) {
         ADD_FAILURE() << "process " << pid << " still running, blocked in " << blocked_in(pid);
@@ -294,9 +279,9 @@ TEST_F(Morvsrv, SoakOf128ClientsWithSomeKilled) {
             killed[victim] = true;
         }
         // One bound for the whole round: a stuck client is reported, not waited for.
-        const uint64_t end = now_ms() + 180000;
+        const uint64_t end = monotonic_ms() + 180000;
         for (size_t i = 0; i < clients.size(); ++i) {
-            const int code = wait_exit(clients[i], int(std::max<int64_t>(0, end - now_ms())));
+            const int code = wait_exit(clients[i], int(std::max<int64_t>(0, end - monotonic_ms())));
             if (!killed[i]) {
                 EXPECT_EQ(code, 0)
                     << "client " << i << "; the server is blocked in " << blocked_in(server);
