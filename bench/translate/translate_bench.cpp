@@ -22,7 +22,7 @@
 //   translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] [--isolate]
 //                   [--outputs FILE] [--no-terms]
 //   translate_bench [--no-terms] --trace SENTENCE
-//   translate_bench [--no-terms] [--isolate] [--show sample] --sample FILE
+//   translate_bench [--no-terms] [--isolate] [--show sample] [--outputs FILE] --sample FILE
 // --wordnet N translates N examples spread over the whole list (0: none;
 // default all); --show prints the sentences of a group (or "wordnet") that
 // miss, with reference and output; --worst the N corpus translations of
@@ -694,6 +694,20 @@ bool parse_options(int argc, char** argv, Options& opt) {
     return true;
 }
 
+// --outputs: every output, one a line, and the English of each line beside it
+// in FILE.en. Held-out rows keep their line, so two builds' files still
+// align, but never their text.
+void write_outputs(const std::string& path, const std::vector<Item>& items,
+                   const std::vector<Outcome>& outcomes) {
+    std::ofstream out(path, std::ios::binary);
+    std::ofstream english(path + ".en", std::ios::binary);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        bool hidden = held_out(items[i]);
+        out << (hidden ? kHiddenLine : utf8(outcomes[i].output)) << '\n';
+        english << (hidden ? kHiddenLine : utf8(items[i].english)) << '\n';
+    }
+}
+
 // --sample: the figures of a file of fresh sentences, each document judged as
 // the editors judge it, with the misses listed for --show sample.
 int measure_sample(const Options& opt) {
@@ -723,6 +737,8 @@ int measure_sample(const Options& opt) {
             if (missed(items[i], outcomes[i]))
                 print_item(items[i], outcomes[i]);
     }
+    if (!opt.outputs.empty())
+        write_outputs(opt.outputs, items, outcomes);
     return figures.faults ? 1 : 0;
 }
 
@@ -731,12 +747,12 @@ int measure_sample(const Options& opt) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse_options(argc, argv, opt)) {
-        std::fprintf(
-            stderr,
-            "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
-            "[--isolate] [--outputs FILE] [--no-terms]\n"
-            "       translate_bench [--no-terms] --trace SENTENCE\n"
-            "       translate_bench [--no-terms] [--isolate] [--show sample] --sample FILE\n");
+        std::fprintf(stderr,
+                     "usage: translate_bench [--wordnet N] [--show GROUP] [--worst N] [--left N] "
+                     "[--isolate] [--outputs FILE] [--no-terms]\n"
+                     "       translate_bench [--no-terms] --trace SENTENCE\n"
+                     "       translate_bench [--no-terms] [--isolate] [--show sample] [--outputs "
+                     "FILE] --sample FILE\n");
         return 2;
     }
     std::string root;
@@ -909,17 +925,8 @@ int main(int argc, char** argv) {
         for (long k = 0; k < opt.left && k < long(ranked.size()); ++k)
             std::printf("  %6ld %s\n", -ranked[k].first, ranked[k].second.c_str());
     }
-    if (!opt.outputs.empty()) {
-        // Held-out rows keep their line, so two builds' files still align,
-        // but never their text.
-        std::ofstream out(opt.outputs, std::ios::binary);
-        std::ofstream english(opt.outputs + ".en", std::ios::binary);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            bool hidden = held_out(items[i]);
-            out << (hidden ? kHiddenLine : utf8(outcomes[i].output)) << '\n';
-            english << (hidden ? kHiddenLine : utf8(items[i].english)) << '\n';
-        }
-    }
+    if (!opt.outputs.empty())
+        write_outputs(opt.outputs, items, outcomes);
     print_long_units();
     eng_term();
     return faults ? 1 : 0;
