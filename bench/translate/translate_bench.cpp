@@ -100,8 +100,8 @@ const char* const kPlainSuffix = "-plain";
 // software text (chrF of development and held-out, share with no English
 // left), each row in its page's style and all plain: the figures later ones
 // are compared with.
-const double kManBefore[] = {27.5, 27.4, 86.9, 87.3};
-const double kManBeforePlain[] = {26.7, 26.2, 86.9, 87.3};
+const double kManBefore[] = {27.5, 28.8, 87.0, 84.5};
+const double kManBeforePlain[] = {26.6, 27.7, 87.0, 84.5};
 
 // The group of the sentences of --sample.
 const char* const kSample = "sample";
