@@ -379,6 +379,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(3(&(If) V(S(A(the) file) exists)) ,(,) returns O(0) Y(.))))"},
     {"description without a subject after a plural condition",
      "z(1(V(3(&(If) V(S(A(the) files) exist)) ,(,) returns O(0) Y(.))))"},
+    {"description without a subject before a plural condition",
+     "z(1(V(Returns O(0) 3(&(if) V(S(A(the) files) exist)) Y(.))))"},
     {"passive participles joined under one be, the first with its condition",
      "z(1(V(S(A(The) files) X(are) V(uncompressed 3(&(if) V(necessary))) &(and) V(fed P(to "
      "O(grep)))) Y(.)))"},

@@ -634,7 +634,7 @@ inline const Sentence kSentences[] = {
      "TP(SC(NP(DT(The) NN(directory)) , SR(if VS(TD(set))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
-     "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
+     "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SQ(SB(if CL(NP(it) VP(IF(exists))))) .))"},
     {"value and its condition", "True/adj if/cif the/ar2 file/nous exists/vi1s ./prd",
      "TP(SC(AP(True) - if CL(NP(DT(the) NN(file)) VP(IF(exists))) .))"},
     {"adjective and its complement without be", "Equivalent/adj to/pre -D/nouc ./prd",
@@ -716,6 +716,9 @@ inline const Sentence kSentences[] = {
     {"description without a subject after a plural condition",
      "If/cif the/ar2 files/noup exist/ii1|vi1p ,/cma returns/vi1s|vt1s|noup 0/numc ./prd",
      "TP(SC(SB(If CL(NP(DT(the) NN(files)) VP(IF(exist)))) , VP(TF(returns) NP(NN(0))) .))"},
+    {"description without a subject before a plural condition",
+     "Returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 files/noup exist/ii1|vi1p ./prd",
+     "TP(SC(VP(TF(Returns) NP(NN(0))) - SQ(SB(if CL(NP(DT(the) NN(files)) VP(IF(exist))))) .))"},
     {"passive participles joined under one be, the first with its condition",
      "The/ar2 files/noup are/bevp uncompressed/vt1c|pt1 if/cif necessary/adj and/cco "
      "fed/vt1c|pt1 to/pre|pp1 grep/nouc ./prd",
