@@ -716,6 +716,16 @@ inline const Sentence kSentences[] = {
     {"description without a subject after a plural condition",
      "If/cif the/ar2 files/noup exist/ii1|vi1p ,/cma returns/vi1s|vt1s|noup 0/numc ./prd",
      "TP(SC(SB(If CL(NP(DT(the) NN(files)) VP(IF(exist)))) , VP(TF(returns) NP(NN(0))) .))"},
+    {"adjective description joined to a finite verb group by but",
+     "Same/adj as/pre|co3 -f/nouc ,/cma but/cco|pre does/dovs not/avn follow/it1|vt1p "
+     "symbolic/adj links/noup ./prd",
+     "TP(SC(AJ(Same PP(as NP(NN(-f))) , but VP(does AV(not) VB(TB(follow) NP(NN(AP(symbolic) "
+     "NN(links)))))) .))"},
+    {"adjective description joined to a base verb group by but",
+     "Same/adj as/pre|co3 -d/nouc ,/cma but/cco|pre allow/it1|vt1p setting/rt1|gt1s|nous "
+     "the/ar2 value/nous ./prd",
+     "TP(SC(AJ(Same PP(as NP(NN(-d))) , but VB(TB(allow) GO(TG(setting) NP(DT(the) NN(value))))) "
+     ".))"},
     {"description without a subject before a plural condition",
      "Returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 files/noup exist/ii1|vi1p ./prd",
      "TP(SC(VP(TF(Returns) NP(NN(0))) - SQ(SB(if CL(NP(DT(the) NN(files)) VP(IF(exist))))) .))"},
