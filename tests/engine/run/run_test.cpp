@@ -2742,6 +2742,8 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         // An indirect question keeps a postposition of its verb after か.
         {"The result depends on what the user chooses.", 0, "何を選ぶかによる。"},
         {"She explained how the machine works.", 0, "どのように動くか説明した。"},
+        // As a preposition's object it keeps the preposition's text after か.
+        {"The file is read regardless of which option is given.", 0, "かにかかわらず"},
         // A verb of urging or letting directs the infinitive at its object
         // (に) or, in the passive, at its subject: ように, ことを; any other
         // passive keeps the aim.
