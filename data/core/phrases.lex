@@ -2118,6 +2118,9 @@ as soon as
 so that
 (conj)
 = csb:::: {ように}
+such that
+(conj)
+= csb:::: {ように}
 as long as
 (conj)
 = csb:::: {限り}
