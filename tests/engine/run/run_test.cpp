@@ -3174,6 +3174,21 @@ TEST_F(RunUnit, ClausesShareTheirConjunctionAndTheirSubject) {
     expect_parts(parts);
 }
 
+// A clause after a comma and where says what a name in the sentence before
+// stands for: a sentence of its own after ここで, after a statement and after
+// a command, in the style asked for.
+TEST_F(RunUnit, AClauseOfWhereDefinesANameAfterTheSentence) {
+    const Case parts[] = {
+        {"The size is given in blocks, where a block is 512 bytes.", 0, "。ここで、"},
+        {"The size is given in blocks, where a block is 512 bytes.", 0, "は512バイトである。"},
+        {"Write the output to FILE, where FILE is a path name.", 0, "FILEに出力を書"},
+        {"Write the output to FILE, where FILE is a path name.", 0, "。ここで、FILEは"},
+        {"Write the output to FILE, where FILE is a path name.", kPolite, "。ここで、FILEは"},
+        {"Write the output to FILE, where FILE is a path name.", kPolite, "です。"},
+    };
+    expect_parts(parts);
+}
+
 // it or they for a thing the main clause names before it is left unsaid.
 TEST_F(RunUnit, AThingNamedBeforeIsLeftUnsaid) {
     const Case whole[] = {

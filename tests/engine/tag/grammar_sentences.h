@@ -726,6 +726,14 @@ inline const Sentence kSentences[] = {
      "the/ar2 value/nous ./prd",
      "TP(SC(AJ(Same PP(as NP(NN(-d))) , but VB(TB(allow) GO(TG(setting) NP(DT(the) NN(value))))) "
      ".))"},
+    {"clause of where after a comma defining a name in a statement",
+     "The/ar2 value/nous is/bevs N/nouc ,/cma where/wh1|rd1 N/nouc is/bevs the/ar2 "
+     "count/nous ./prd",
+     "TP(SC(CL(CL(NP(DT(The) NN(value)) VP(is - NP(NN(N)))) , where CL(NP(NN(N)) VP(is - "
+     "NP(DT(the) NN(count))))) .))"},
+    {"clause of where after a comma defining a name in a command",
+     "Read/it1|vt1p FILE/nouc ,/cma where/wh1|rd1 FILE/nouc is/bevs a/ar4 name/nous ./prd",
+     "TP(SC(VB(TB(Read) NP(NN(FILE))) , where CL(NP(NN(FILE)) VP(is - NP(DT(a) NN(name)))) .))"},
     {"description without a subject before a plural condition",
      "Returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 files/noup exist/ii1|vi1p ./prd",
      "TP(SC(VP(TF(Returns) NP(NN(0))) - SQ(SB(if CL(NP(DT(the) NN(files)) VP(IF(exist))))) .))"},
