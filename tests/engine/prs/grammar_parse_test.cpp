@@ -387,6 +387,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) value) is C(N)) ,(,) &(where) 2(V(S(N) is C(A(the) count))) Y(.)))"},
     {"clause of where after a comma defining a name in a command",
      "z(1(V(Read O(FILE)) ,(,) &(where) 2(V(S(FILE) is C(A(a) name))) Y(.)))"},
+    {"command with two conditions joined by or",
+     "z(1(V(Copy O(it) 3(&(when) V(S(it) is C(new))) &(or) 3(&(when) V(S(it) is C(missing))) "
+     "Y(.))))"},
     {"description without a subject before a plural condition",
      "z(1(V(Returns O(0) 3(&(if) V(S(A(the) files) exist)) Y(.))))"},
     {"passive participles joined under one be, the first with its condition",

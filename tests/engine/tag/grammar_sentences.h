@@ -734,6 +734,11 @@ inline const Sentence kSentences[] = {
     {"clause of where after a comma defining a name in a command",
      "Read/it1|vt1p FILE/nouc ,/cma where/wh1|rd1 FILE/nouc is/bevs a/ar4 name/nous ./prd",
      "TP(SC(VB(TB(Read) NP(NN(FILE))) , where CL(NP(NN(FILE)) VP(is - NP(DT(a) NN(name)))) .))"},
+    {"command with two conditions joined by or",
+     "Copy/it1|vt1p it/pn1s when/wh1|rd1|csb it/pn1s is/bevs new/adj or/cco when/wh1|rd1|csb "
+     "it/pn1s is/bevs missing/rt1|gt1s|adj ./prd",
+     "TP(SC(VB(VB(TB(Copy) NP(it)) - SB(when CL(NP(it) VP(is - AP(new)))) - or SB(when CL(NP(it) "
+     "VP(is - AP(missing))))) .))"},
     {"description without a subject before a plural condition",
      "Returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 files/noup exist/ii1|vi1p ./prd",
      "TP(SC(VP(TF(Returns) NP(NN(0))) - SQ(SB(if CL(NP(DT(the) NN(files)) VP(IF(exist))))) .))"},
