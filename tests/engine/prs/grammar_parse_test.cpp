@@ -390,6 +390,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"command with two conditions joined by or",
      "z(1(V(Copy O(it) 3(&(when) V(S(it) is C(new))) &(or) 3(&(when) V(S(it) is C(missing))) "
      "Y(.))))"},
+    {"participle clause denied after a subordinating conjunction",
+     "z(1(V(Print O(A(the) colors) 3(&(when) V(D(not) writing P(to O(A(a) terminal)))) Y(.))))"},
     {"description without a subject before a plural condition",
      "z(1(V(Returns O(0) 3(&(if) V(S(A(the) files) exist)) Y(.))))"},
     {"passive participles joined under one be, the first with its condition",

@@ -739,6 +739,11 @@ inline const Sentence kSentences[] = {
      "it/pn1s is/bevs missing/rt1|gt1s|adj ./prd",
      "TP(SC(VB(VB(TB(Copy) NP(it)) - SB(when CL(NP(it) VP(is - AP(new)))) - or SB(when CL(NP(it) "
      "VP(is - AP(missing))))) .))"},
+    {"participle clause denied after a subordinating conjunction",
+     "Print/it1|vt1p the/ar2 colors/noup when/wh1|rd1|csb not/avn writing/rt1|gt1s|nous "
+     "to/pre|pp1 a/ar4 terminal/nous ./prd",
+     "TP(SC(VB(VB(TB(Print) NP(DT(the) NN(colors))) SB(when not VG(VG(TR(writing)) PP(to NP(DT(a) "
+     "NN(terminal)))))) .))"},
     {"description without a subject before a plural condition",
      "Returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 files/noup exist/ii1|vi1p ./prd",
      "TP(SC(VP(TF(Returns) NP(NN(0))) - SQ(SB(if CL(NP(DT(the) NN(files)) VP(IF(exist))))) .))"},
