@@ -392,6 +392,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "Y(.))))"},
     {"participle clause denied after a subordinating conjunction",
      "z(1(V(Print O(A(the) colors) 3(&(when) V(D(not) writing P(to O(A(a) terminal)))) Y(.))))"},
+    {"adjective description joined to a clause by but",
+     "z(1(V(Equivalent P(to O(-r))) ,(,) &(but) 2(V(S(A(the) output) X(is) sorted)) Y(.)))"},
     {"description without a subject before a plural condition",
      "z(1(V(Returns O(0) 3(&(if) V(S(A(the) files) exist)) Y(.))))"},
     {"passive participles joined under one be, the first with its condition",

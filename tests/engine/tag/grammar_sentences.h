@@ -744,6 +744,11 @@ inline const Sentence kSentences[] = {
      "to/pre|pp1 a/ar4 terminal/nous ./prd",
      "TP(SC(VB(VB(TB(Print) NP(DT(the) NN(colors))) SB(when not VG(VG(TR(writing)) PP(to NP(DT(a) "
      "NN(terminal)))))) .))"},
+    {"adjective description joined to a clause by but",
+     "Equivalent/adj to/pre|pp1 -r/nouc ,/cma but/cco|pre the/ar2 output/nous is/bevs "
+     "sorted/vt1c|pt1 ./prd",
+     "TP(SC(Equivalent PP(to NP(NN(-r))) , but CL(NP(DT(the) NN(output)) VP(is - VS(TD(sorted)))) "
+     ".))"},
     {"description without a subject before a plural condition",
      "Returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 files/noup exist/ii1|vi1p ./prd",
      "TP(SC(VP(TF(Returns) NP(NN(0))) - SQ(SB(if CL(NP(DT(the) NN(files)) VP(IF(exist))))) .))"},
