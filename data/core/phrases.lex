@@ -2118,6 +2118,15 @@ as soon as
 so that
 (conj)
 = csb:::: {ように}
+such that
+(conj)
+= csb:::: {ように}
+# in that: the respect in which the main clause holds (differs from -a in
+# that it lists hidden files: …という点で); before a noun the preposition and
+# the demonstrative keep their readings (in that order).
+in that
+(conj)
+= csb:::: {という点で}
 as long as
 (conj)
 = csb:::: {限り}

@@ -178,7 +178,11 @@ bool xfr_indirect_question(int n, int p) {
     static constexpr const char* AFTER_KA[] = {"に", "で", "から", "について"};
     bool kept = slot && std::any_of(std::begin(AFTER_KA), std::end(AFTER_KA),
                                     [&](const char* t) { return std::strcmp(slot, t) == 0; });
-    xfr_set_particle(n, kept ? (std::string("!か") + slot).c_str() : "!か");
+    // As a preposition's object the clause takes the preposition's text after
+    // the か (どのオプションが指定されるかにかかわらず).
+    const TransferWord* prep = xfr_word_at(xfr_at(p).marker);
+    std::string after = kept ? slot : prep && prep->equivText ? prep->equivText : "";
+    xfr_set_particle(n, ("!か" + after).c_str());
     xfr_at(n).joinForm = 'S';
     return true;
 }

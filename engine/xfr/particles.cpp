@@ -678,10 +678,12 @@ bool xfr_holds_ga(const char* text) {
     return false;
 }
 
+// where after a comma ends the sentence before it and opens one that says
+// what a name there stands for (..., where N is the count: 。ここで、Nは…).
 const XfrClauseLink* xfr_clause_link(int conjunction) {
-    static const XfrClauseLink links[] = {{"and", "て", 'O'}, {"so", "ので", 'T'},
-                                          {"but", "が", 0},   {"nor", "も", 'Y'},
-                                          {"or", "か", 'S'},  {"and/or", "か", 'S'}};
+    static const XfrClauseLink links[] = {
+        {"and", "て", 'O'}, {"so", "ので", 'T'},   {"but", "が", 0},          {"nor", "も", 'Y'},
+        {"or", "か", 'S'},  {"and/or", "か", 'S'}, {"where", "。ここで、", 0}};
     const TransferWord* w = xfr_is(conjunction, "&") && xfr_at(conjunction).word >= 0
                                 ? xfr_word(xfr_at(conjunction).word)
                                 : nullptr;

@@ -2742,6 +2742,8 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         // An indirect question keeps a postposition of its verb after か.
         {"The result depends on what the user chooses.", 0, "何を選ぶかによる。"},
         {"She explained how the machine works.", 0, "どのように動くか説明した。"},
+        // As a preposition's object it keeps the preposition's text after か.
+        {"The file is read regardless of which option is given.", 0, "かにかかわらず"},
         // A verb of urging or letting directs the infinitive at its object
         // (に) or, in the passive, at its subject: ように, ことを; any other
         // passive keeps the aim.
@@ -3168,6 +3170,21 @@ TEST_F(RunUnit, ClausesShareTheirConjunctionAndTheirSubject) {
         {"Because the room is small and the rent is high, we will move.", 0, "家賃が高いので"},
         {"The dog barks when it sees a cat.", 0, "犬は、猫を見る"},
         {"The teacher praised the student because he worked hard.", 0, "彼が"},
+    };
+    expect_parts(parts);
+}
+
+// A clause after a comma and where says what a name in the sentence before
+// stands for: a sentence of its own after ここで, after a statement and after
+// a command, in the style asked for.
+TEST_F(RunUnit, AClauseOfWhereDefinesANameAfterTheSentence) {
+    const Case parts[] = {
+        {"The size is given in blocks, where a block is 512 bytes.", 0, "。ここで、"},
+        {"The size is given in blocks, where a block is 512 bytes.", 0, "は512バイトである。"},
+        {"Write the output to FILE, where FILE is a path name.", 0, "FILEに出力を書"},
+        {"Write the output to FILE, where FILE is a path name.", 0, "。ここで、FILEは"},
+        {"Write the output to FILE, where FILE is a path name.", kPolite, "。ここで、FILEは"},
+        {"Write the output to FILE, where FILE is a path name.", kPolite, "です。"},
     };
     expect_parts(parts);
 }

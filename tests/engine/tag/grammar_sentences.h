@@ -634,7 +634,7 @@ inline const Sentence kSentences[] = {
      "TP(SC(NP(DT(The) NN(directory)) , SR(if VS(TD(set))) .))"},
     {"singular present without a subject, with a condition",
      "Prints/vt1s|noup the/ar2 file/nous if/cif it/pn1s exists/vi1s ./prd",
-     "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SB(if CL(NP(it) VP(IF(exists)))) .))"},
+     "TP(SC(VP(TF(Prints) NP(DT(the) NN(file))) - SQ(SB(if CL(NP(it) VP(IF(exists))))) .))"},
     {"value and its condition", "True/adj if/cif the/ar2 file/nous exists/vi1s ./prd",
      "TP(SC(AP(True) - if CL(NP(DT(the) NN(file)) VP(IF(exists))) .))"},
     {"adjective and its complement without be", "Equivalent/adj to/pre -D/nouc ./prd",
@@ -716,6 +716,42 @@ inline const Sentence kSentences[] = {
     {"description without a subject after a plural condition",
      "If/cif the/ar2 files/noup exist/ii1|vi1p ,/cma returns/vi1s|vt1s|noup 0/numc ./prd",
      "TP(SC(SB(If CL(NP(DT(the) NN(files)) VP(IF(exist)))) , VP(TF(returns) NP(NN(0))) .))"},
+    {"adjective description joined to a finite verb group by but",
+     "Same/adj as/pre|co3 -f/nouc ,/cma but/cco|pre does/dovs not/avn follow/it1|vt1p "
+     "symbolic/adj links/noup ./prd",
+     "TP(SC(AJ(Same PP(as NP(NN(-f))) , but VP(does AV(not) VB(TB(follow) NP(NN(AP(symbolic) "
+     "NN(links)))))) .))"},
+    {"adjective description joined to a base verb group by but",
+     "Same/adj as/pre|co3 -d/nouc ,/cma but/cco|pre allow/it1|vt1p setting/rt1|gt1s|nous "
+     "the/ar2 value/nous ./prd",
+     "TP(SC(AJ(Same PP(as NP(NN(-d))) , but VB(TB(allow) GO(TG(setting) NP(DT(the) NN(value))))) "
+     ".))"},
+    {"clause of where after a comma defining a name in a statement",
+     "The/ar2 value/nous is/bevs N/nouc ,/cma where/wh1|rd1 N/nouc is/bevs the/ar2 "
+     "count/nous ./prd",
+     "TP(SC(CL(CL(NP(DT(The) NN(value)) VP(is - NP(NN(N)))) , where CL(NP(NN(N)) VP(is - "
+     "NP(DT(the) NN(count))))) .))"},
+    {"clause of where after a comma defining a name in a command",
+     "Read/it1|vt1p FILE/nouc ,/cma where/wh1|rd1 FILE/nouc is/bevs a/ar4 name/nous ./prd",
+     "TP(SC(VB(TB(Read) NP(NN(FILE))) , where CL(NP(NN(FILE)) VP(is - NP(DT(a) NN(name)))) .))"},
+    {"command with two conditions joined by or",
+     "Copy/it1|vt1p it/pn1s when/wh1|rd1|csb it/pn1s is/bevs new/adj or/cco when/wh1|rd1|csb "
+     "it/pn1s is/bevs missing/rt1|gt1s|adj ./prd",
+     "TP(SC(VB(VB(TB(Copy) NP(it)) - SB(when CL(NP(it) VP(is - AP(new)))) - or SB(when CL(NP(it) "
+     "VP(is - AP(missing))))) .))"},
+    {"participle clause denied after a subordinating conjunction",
+     "Print/it1|vt1p the/ar2 colors/noup when/wh1|rd1|csb not/avn writing/rt1|gt1s|nous "
+     "to/pre|pp1 a/ar4 terminal/nous ./prd",
+     "TP(SC(VB(VB(TB(Print) NP(DT(the) NN(colors))) SB(when not VG(VG(TR(writing)) PP(to NP(DT(a) "
+     "NN(terminal)))))) .))"},
+    {"adjective description joined to a clause by but",
+     "Equivalent/adj to/pre|pp1 -r/nouc ,/cma but/cco|pre the/ar2 output/nous is/bevs "
+     "sorted/vt1c|pt1 ./prd",
+     "TP(SC(Equivalent PP(to NP(NN(-r))) , but CL(NP(DT(the) NN(output)) VP(is - VS(TD(sorted)))) "
+     ".))"},
+    {"description without a subject before a plural condition",
+     "Returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 files/noup exist/ii1|vi1p ./prd",
+     "TP(SC(VP(TF(Returns) NP(NN(0))) - SQ(SB(if CL(NP(DT(the) NN(files)) VP(IF(exist))))) .))"},
     {"passive participles joined under one be, the first with its condition",
      "The/ar2 files/noup are/bevp uncompressed/vt1c|pt1 if/cif necessary/adj and/cco "
      "fed/vt1c|pt1 to/pre|pp1 grep/nouc ./prd",
