@@ -70,7 +70,9 @@ int tok_read_split_verb(const char* text, LookupRequest* context, TokenBuffer* t
 int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a number in digits written solid with a unit (32bit 32ビットの,
 // 250ms 250ミリ秒): the digits before the unit noun's Japanese, as a modifier
-// and a noun; 0 when the letters name no unit or measure.
+// and a noun, and the figures and the unit as two words (wait 5min 5分待つ,
+// as wait 5 minutes), the figures' readings first; 0 when the letters name no
+// unit or measure.
 int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a verb written solid after re that no dictionary knows (reapply
 // 再適用する) from the verb's; 0 when the word is none.

@@ -1866,6 +1866,17 @@ TEST_F(RunUnit, NumbersWrittenSolidWithTheirUnit) {
     expect_parts(cases);
 }
 
+// A number written solid with a unit of time counts a span as it does with a
+// blank between them: the verb it follows takes it as its length, not as a
+// noun after a noun (wait 5min: 5分待つ, not 待ち5分).
+TEST_F(RunUnit, NumbersWrittenSolidWithTimeCountASpan) {
+    const Case cases[] = {
+        {"Wait 5min.", 0, "5分待"},
+        {"The client waits 250ms.", 0, "250ミリ秒待"},
+    };
+    expect_parts(cases);
+}
+
 // A number with x is a multiple (4x 4倍, 1.5x 1.5倍); digits after the x make
 // a size that stays as written (80x24).
 TEST_F(RunUnit, MultiplesWithX) {
