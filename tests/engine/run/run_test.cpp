@@ -1877,6 +1877,16 @@ TEST_F(RunUnit, NumbersWrittenSolidWithTimeCountASpan) {
     expect_parts(cases);
 }
 
+// A footnote marker written solid after a name in Latin letters stays solid
+// after it.
+TEST_F(RunUnit, FootnoteMarkersKeepTheSpacingOfTheSource) {
+    const Case cases[] = {
+        {"See the Boot Loader Interface[1] for details.", 0, "Interface[1]"},
+        {"It is described in the Desktop Entry Specification[2].", 0, "Specification[2]"},
+    };
+    expect_parts(cases);
+}
+
 // A number with x is a multiple (4x 4倍, 1.5x 1.5倍); digits after the x make
 // a size that stays as written (80x24).
 TEST_F(RunUnit, MultiplesWithX) {
