@@ -177,6 +177,16 @@ void tok_free_units();
 // The Japanese (Shift-JIS) of the unit written as abbreviation, or "".
 std::string_view tok_find_unit(std::string_view abbreviation);
 
+// The short forms that programs write solid into the names of files,
+// variables and streams (tmp, dir, src, argv), read from a list of lines
+// "FORM" in UTF-8, '#' starting a comment; a form of anything but lower-case
+// letters is skipped. A missing file leaves the list empty.
+void tok_init_abbreviations(const char* path);
+void tok_free_abbreviations();
+// Whether the word, of at most 24 lower-case letters, is made wholly of forms
+// of the list (tempdir, tmpfile, argv): a name of a thing of the program.
+bool tok_abbreviation_compound(std::string_view word);
+
 // The contraction table (sorted by the case-folded written form) and the
 // spelling-variant table, for tests.
 struct TokContraction {

@@ -73,6 +73,9 @@ const char* const FILE_NAME[] = {" nouc:::DOCUMENT: {%s}"};
 const char* const SINGULAR_NAME[] = {" nams:::: {%s}", "=nouc:::: {%s}"};
 const char* const SHORT_UNKNOWN[] = {"+untc:::UNIT: {%s}", "@nouc:::: {%s}"};
 const char* const LONG_UNKNOWN[] = {" nouc:::: {%s}"};
+// A thing a program names (its files, variables, streams) is the software's
+// to the sense cues (written to tempdir 書き込む).
+const char* const PROGRAM_NOUN[] = {" nouc:::SOFTWARE: {%s}"};
 const char* const SEGMENT_NOUN[] = {"!nouc:::: {%s}"};
 
 #undef VERB_T
@@ -192,6 +195,10 @@ List unknown_list(const char* word, int n, uint32_t lookupFlags, int* kind) {
         const bool plural = word[n - 1] == 's' || !titleCase;
         return l ? *l : plural ? list(NAME) : list(SINGULAR_NAME);
     }
+    // A name written solid from short forms (tempdir, argv) is a thing of the
+    // program that the sentence names, never a word that describes.
+    if (tok_abbreviation_compound(std::string_view(word, size_t(n))))
+        return list(PROGRAM_NOUN);
     if (n < 4)
         return list(SHORT_UNKNOWN);
     if (n > 31)

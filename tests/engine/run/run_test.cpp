@@ -1887,6 +1887,17 @@ TEST_F(RunUnit, FootnoteMarkersKeepTheSpacingOfTheSource) {
     expect_parts(cases);
 }
 
+// A name written solid from the short forms of program names (tempdir,
+// outdir) is a thing of the program the sentence names: what is written to
+// it is written into it, not a letter to someone.
+TEST_F(RunUnit, NamesMadeOfShortFormsAreThingsOfTheProgram) {
+    const Case cases[] = {
+        {"The files are written to tempdir.", 0, "tempdirに書き込"},
+        {"The output is written to outdir.", 0, "outdirに書き込"},
+    };
+    expect_parts(cases);
+}
+
 // A number with x is a multiple (4x 4倍, 1.5x 1.5倍); digits after the x make
 // a size that stays as written (80x24).
 TEST_F(RunUnit, MultiplesWithX) {
