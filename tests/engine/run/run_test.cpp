@@ -1898,6 +1898,18 @@ TEST_F(RunUnit, NamesMadeOfShortFormsAreThingsOfTheProgram) {
     expect_parts(cases);
 }
 
+// A size with the letter of its multiple, followed by of, is an amount of
+// what the of-phrase names, written after it (512M of data: データ512M), not
+// a part of it (データの512M); alone it stays as written.
+TEST_F(RunUnit, SizesCountWhatTheirOfPhraseNames) {
+    const Case cases[] = {
+        {"The file holds 512M of data.", 0, "データ512M"},
+        {"Allocate 2G of swap space.", 0, "2G"},
+        {"The limit is 2G.", 0, "2G"},
+    };
+    expect_parts(cases);
+}
+
 // A number with x is a multiple (4x 4倍, 1.5x 1.5倍); digits after the x make
 // a size that stays as written (80x24).
 TEST_F(RunUnit, MultiplesWithX) {
