@@ -506,7 +506,8 @@ private:
         work.piece = column >= 0 ? column : work.form;
         if (w == endWord_ && !*work.join && xfr_asked(n))
             drop_copula_before_ka(work);
-        write_pieces(n, w, work, quote || (pos.starts_with("unt") && after_number()));
+        write_pieces(n, w, work,
+                     quote || (pos.starts_with("unt") && after_number()) || solid_marker(e));
         put(quote ? "'" : nullptr, -1, 1);
         put(e.marks & 8 ? "」" : e.marks & 2 ? "』" : nullptr, -1);
     }
@@ -533,6 +534,16 @@ private:
                 std::isalnum(static_cast<unsigned char>(src[i])) || src[i] == ' ')
                 return 0;
         return src[-1];
+    }
+
+    // A footnote marker that the source writes solid after a word
+    // (documentation[1]) stays solid after its translation or name.
+    bool solid_marker(const ExportWord& e) const {
+        if (!r_->sourceText || e.sourceStart == 0xFFFF || e.sourceStart == 0)
+            return false;
+        const char* src = r_->sourceText + e.sourceStart;
+        return src[0] == '[' && std::isdigit(static_cast<unsigned char>(src[1])) &&
+               std::isalnum(static_cast<unsigned char>(src[-1]));
     }
 
     // A unit joins the number before it (10km); a short word read as a unit

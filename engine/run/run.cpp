@@ -58,6 +58,7 @@ int eng_load(const char* dataDir) {
     tok_init_loans((dir + "loans.txt").c_str());
     tok_init_suffixes((dir + "suffixes.txt").c_str());
     tok_init_units((dir + "units.txt").c_str());
+    tok_init_abbreviations((dir + "abbreviations.txt").c_str());
     prs_load_cues((dir + "cues.txt").c_str());
     dic_init_caches();
     g_engine.ready = true;
@@ -77,6 +78,7 @@ void eng_unload() {
         tok_free_loans();
         tok_free_suffixes();
         tok_free_units();
+        tok_free_abbreviations();
         prs_free_cues();
         dic_free_caches();
     }

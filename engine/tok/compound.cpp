@@ -478,6 +478,32 @@ int make_lines(const std::vector<std::string>& lines, const char* text, LookupRe
     return n;
 }
 
+// Readings of the figures of a number written solid with a unit, looked up
+// alone and placed at the word's start: the records appended or a status.
+int figures_alone(const char* text, const LookupRequest* ctx, TokenBuffer* tokens, int digits) {
+    const std::string figures(text + ctx->start, size_t(digits));
+    LookupRequest number{
+        0, uint16_t(digits), uint16_t(digits), 0, ctx->lookupFlags & ~LOOKUP_FALLBACK, 0, 0};
+    const int from = tok_count(tokens);
+    const int n = dic_lookup_at(figures.c_str(), &number, tokens);
+    if (n > 0)
+        tok_place(tokens->base + from, n, ctx->start, digits, ctx->tokenFlags);
+    return n;
+}
+
+// The unit of a number written solid with it as a word of its own after the
+// figures: a noun of a unit (of time when time) whose Japanese joins the
+// number. The records appended or a status.
+int unit_alone(const char* text, const LookupRequest* ctx, TokenBuffer* tokens, int digits,
+               const std::string& unit, bool time) {
+    LookupRequest rest = *ctx;
+    rest.start = int16_t(ctx->start + digits);
+    rest.firstLength = uint16_t(ctx->firstLength - digits);
+    rest.tokenFlags = uint16_t(ctx->tokenFlags & ~TOKEN_SENTENCE_START);
+    const char* line = time ? "+untc:::UNIT,TIME_UNIT: {%s}" : "+untc:::UNIT,MEASURE: {%s}";
+    return tok_make_entries(&line, 1, text, &rest, tokens, 6, unit);
+}
+
 }  // namespace
 
 int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
@@ -605,10 +631,12 @@ int tok_number_unit(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
     // Only a noun of a unit or a measure (bit ビット, ms ミリ秒), never another
-    // noun a number may stand before (1st, 2nd, 10am); else a unit of the
-    // tokenizer's list (10s 10秒), unless a year's decade (1990s).
+    // noun a number may stand before (1st, 2nd, 10am); else a unit of time of
+    // the tokenizer's list (10s 10秒), unless a year's decade (1990s).
     const int wanted[] = {cname_code("UNIT"), cname_code("MEASURE")};
+    const int timeUnit = cname_code("TIME_UNIT");
     std::string unit;
+    bool time = false;
     if (letters.size() == 1 && digits == 4)
         return 0;
     if (letters.size() >= 2)
@@ -618,14 +646,38 @@ int tok_number_unit(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
                                   for (int w : wanted)
                                       if (w != 0 && rec_get_list(v.list, s.firstFeature + f) == w)
                                           unit = form;
+                              for (int f = 0; f < s.featureCount && !unit.empty(); ++f)
+                                  time =
+                                      time || rec_get_list(v.list, s.firstFeature + f) == timeUnit;
                               return unit.empty();
                           });
-    if (unit.empty())
+    if (unit.empty()) {
         unit = tok_find_unit(letters);
+        time = true;
+    }
     if (unit.empty())
         return 0;
-    ctx->shortest = ctx->longest = int16_t(ctx->firstLength);
-    return make_lines(modifier(std::string(word.substr(0, digits)) + unit), text, ctx, tokens);
+    // The whole word as a modifier and a noun (a 32bit integer 32ビットの整数);
+    // the figures and the unit as two words too, as when a blank parts them
+    // (wait 5min 5分待つ, as wait 5 minutes). The figures' readings come
+    // first: the shortest reading of a word sets where its next word starts.
+    const int whole = ctx->firstLength;
+    const uint32_t before = tokens->used;
+    const int number = figures_alone(text, ctx, tokens, int(digits));
+    if (number < 0)
+        return number;
+    const int n =
+        make_lines(modifier(std::string(word.substr(0, digits)) + unit), text, ctx, tokens);
+    if (n <= 0) {
+        tokens->used = before;
+        return n;
+    }
+    const int m = number > 0 ? unit_alone(text, ctx, tokens, int(digits), unit, time) : 0;
+    if (m < 0)
+        return m;
+    ctx->firstLength = uint16_t(whole);
+    ctx->shortest = ctx->longest = int16_t(whole);
+    return number + n + m;
 }
 
 namespace {

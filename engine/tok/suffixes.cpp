@@ -1,5 +1,8 @@
-// The lists of hyphen suffixes (sys/suffixes.txt) and of units written solid
-// after a number (sys/units.txt), read at engine load.
+// The lists of hyphen suffixes (sys/suffixes.txt), of units written solid
+// after a number (sys/units.txt) and of the short forms of program names
+// (sys/abbreviations.txt), read at engine load.
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +16,7 @@ namespace {
 
 std::vector<TokSuffix> g_suffixes;
 std::vector<std::pair<std::string, std::string>> g_units;  // abbreviation, Japanese
+std::vector<std::string> g_abbreviations;                  // sorted
 
 // The field in Shift-JIS, or "" when it does not convert.
 std::string sjis(const std::string& utf8) {
@@ -77,4 +81,36 @@ std::string_view tok_find_unit(std::string_view abbreviation) {
         if (written == abbreviation)
             return japanese;
     return {};
+}
+
+void tok_init_abbreviations(const char* path) {
+    tok_free_abbreviations();
+    each_line(path, [](std::istringstream& fields) {
+        std::string form;
+        if (fields >> form && std::all_of(form.begin(), form.end(), [](char c) {
+                return std::islower(static_cast<unsigned char>(c)) != 0;
+            }))
+            g_abbreviations.push_back(form);
+    });
+    std::sort(g_abbreviations.begin(), g_abbreviations.end());
+}
+
+void tok_free_abbreviations() {
+    g_abbreviations.clear();
+}
+
+bool tok_abbreviation_compound(std::string_view word) {
+    constexpr std::size_t LONGEST = 24;
+    if (word.empty() || word.size() > LONGEST || g_abbreviations.empty())
+        return false;
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return false;
+    // made[i]: the first i letters are forms of the list, one after another.
+    bool made[LONGEST + 1] = {true};
+    for (std::size_t i = 0; i < word.size(); ++i)
+        for (std::size_t j = i + 1; made[i] && j <= word.size(); ++j)
+            made[j] = made[j] || std::binary_search(g_abbreviations.begin(), g_abbreviations.end(),
+                                                    word.substr(i, j - i));
+    return made[word.size()];
 }

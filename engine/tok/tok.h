@@ -70,7 +70,9 @@ int tok_read_split_verb(const char* text, LookupRequest* context, TokenBuffer* t
 int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a number in digits written solid with a unit (32bit 32ビットの,
 // 250ms 250ミリ秒): the digits before the unit noun's Japanese, as a modifier
-// and a noun; 0 when the letters name no unit or measure.
+// and a noun, and the figures and the unit as two words (wait 5min 5分待つ,
+// as wait 5 minutes), the figures' readings first; 0 when the letters name no
+// unit or measure.
 int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a verb written solid after re that no dictionary knows (reapply
 // 再適用する) from the verb's; 0 when the word is none.
@@ -174,6 +176,16 @@ void tok_init_units(const char* path);
 void tok_free_units();
 // The Japanese (Shift-JIS) of the unit written as abbreviation, or "".
 std::string_view tok_find_unit(std::string_view abbreviation);
+
+// The short forms that programs write solid into the names of files,
+// variables and streams (tmp, dir, src, argv), read from a list of lines
+// "FORM" in UTF-8, '#' starting a comment; a form of anything but lower-case
+// letters is skipped. A missing file leaves the list empty.
+void tok_init_abbreviations(const char* path);
+void tok_free_abbreviations();
+// Whether the word, of at most 24 lower-case letters, is made wholly of forms
+// of the list (tempdir, tmpfile, argv): a name of a thing of the program.
+bool tok_abbreviation_compound(std::string_view word);
 
 // The contraction table (sorted by the case-folded written form) and the
 // spelling-variant table, for tests.

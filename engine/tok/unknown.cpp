@@ -67,12 +67,20 @@ const char* const NOUN_CLASS[] = {" no3c:::: {%s}"};
 const char* const NAME_WITH_DIGITS[] = {" namc:::: {%s}", "-nouc:::: {%s}"};
 const char* const DIGITS_ONLY[] = {"+numc:::: {%s}", "-nouc:::: {%s}"};
 const char* const NUMBER_WITH_LETTERS[] = {" numc:::: {%s}", "@uex:::: {%s}", "-nouc:::: {%s}"};
+// A size with the letter of its multiple (512M, 4K, 1.5GiB) is an amount of
+// what its of-phrase names, written before it (512M of memory: メモリ512M),
+// as a cup of tea is 紅茶1杯.
+const char* const SIZE[] = {" numc:::: {%s}", "@uex:::: {%s}", "-nouc:::: {%s}",
+                            " nouc:::UNIT,MEASURE: {%s} [P(of)N]"};
 const char* const NAME[] = {" namc:::: {%s}", "=nouc:::: {%s}"};
 // A file's name names a document to the sense cues (write to out.txt 書き込む).
 const char* const FILE_NAME[] = {" nouc:::DOCUMENT: {%s}"};
 const char* const SINGULAR_NAME[] = {" nams:::: {%s}", "=nouc:::: {%s}"};
 const char* const SHORT_UNKNOWN[] = {"+untc:::UNIT: {%s}", "@nouc:::: {%s}"};
 const char* const LONG_UNKNOWN[] = {" nouc:::: {%s}"};
+// A thing a program names (its files, variables, streams) is the software's
+// to the sense cues (written to tempdir 書き込む).
+const char* const PROGRAM_NOUN[] = {" nouc:::SOFTWARE: {%s}"};
 const char* const SEGMENT_NOUN[] = {"!nouc:::: {%s}"};
 
 #undef VERB_T
@@ -135,6 +143,19 @@ bool file_name_shape(const char* word, int n) {
     return word[n - 1] != '.';
 }
 
+// Whether the word is a size: digits (with a decimal point) and the capital
+// letter of a multiple, K also in lower case, then i, B or iB (512M, 1.5G,
+// 4k, 64KiB, 2GB).
+bool size_shape(const char* word, int n) {
+    int i = 0;
+    while (i < n && (std::isdigit(static_cast<unsigned char>(word[i])) || word[i] == '.'))
+        ++i;
+    if (i == 0 || i == n || !std::strchr("KkMGTPE", word[i]))
+        return false;
+    const std::string_view rest(word + i + 1, size_t(n - i - 1));
+    return rest.empty() || rest == "i" || rest == "B" || rest == "iB";
+}
+
 // The entry list of a word of the fallback chain: by the requested word
 // class, else by its letters, digits and suffix. *kind receives 4 or 6.
 List unknown_list(const char* word, int n, uint32_t lookupFlags, int* kind) {
@@ -173,7 +194,7 @@ List unknown_list(const char* word, int n, uint32_t lookupFlags, int* kind) {
             *kind = 4;
             return list(DIGITS_ONLY);
         }
-        return list(NUMBER_WITH_LETTERS);
+        return size_shape(word, n) ? list(SIZE) : list(NUMBER_WITH_LETTERS);
     }
     if (wordClass == 2)
         return file_name_shape(word, n) ? list(FILE_NAME) : list(NAME);
@@ -192,6 +213,10 @@ List unknown_list(const char* word, int n, uint32_t lookupFlags, int* kind) {
         const bool plural = word[n - 1] == 's' || !titleCase;
         return l ? *l : plural ? list(NAME) : list(SINGULAR_NAME);
     }
+    // A name written solid from short forms (tempdir, argv) is a thing of the
+    // program that the sentence names, never a word that describes.
+    if (tok_abbreviation_compound(std::string_view(word, size_t(n))))
+        return list(PROGRAM_NOUN);
     if (n < 4)
         return list(SHORT_UNKNOWN);
     if (n > 31)

@@ -28,6 +28,12 @@ SepaState& state() {
 }  // namespace
 
 bool sep_ends_sentence(const char* word, int n, int next) {
+    // An opening bracket or quote before the word is no part of it: (e.g. NFS)
+    // reads e.g. as one does without the bracket.
+    while (n > 0 && *word && std::strchr("([{\"'`", *word)) {
+        ++word;
+        --n;
+    }
     if (n < 3)
         return true;
     if (next == SC_END || next == SC_BLANK || next == SC_TAB ||

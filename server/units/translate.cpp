@@ -472,6 +472,26 @@ bool is_note(int child) {
     return (flags & SEG_BRACKET_LIKE) && flags != SEG_DOUBLE_QUOTED && flags != SEG_SINGLE_QUOTED;
 }
 
+// Whether the unit is one word in quotes of a technical document, letters,
+// digits and the signs of a name ("mtime", 'aclocal.m4'): what manual pages
+// quote alone is a name, a file or a string as typed.
+bool quoted_word(int unit) {
+    const UnitState& s = unit_state();
+    const int k = s.side[unit].segment;
+    if (unit == s.root || !eng_state().technicalDocument || k < 0 || k >= s.segmentCount ||
+        (s.segments[k].flags != SEG_SINGLE_QUOTED && s.segments[k].flags != SEG_DOUBLE_QUOTED))
+        return false;
+    const TranslationUnit& u = s.units[unit];
+    if (u.length < 1 || size_t(u.start + u.length) > s.text.size())
+        return false;
+    for (int i = u.start; i < u.start + u.length; ++i) {
+        const auto c = static_cast<unsigned char>(s.text[size_t(i)]);
+        if (!std::isalnum(c) && !std::strchr("._-", c))
+            return false;
+    }
+    return std::isalpha(static_cast<unsigned char>(s.text[size_t(u.start)])) != 0;
+}
+
 // The unit's own translation, its children's already made: the number of
 // alternatives, or a status.
 int translate_own(int unit, int maxAlternatives) {
@@ -491,7 +511,12 @@ int translate_own(int unit, int maxAlternatives) {
     e.technicalUnit = false;
     e.unitNouns = 0;
     e.nestedUnit = unit != s.root;
-    const int n = unit_translate_nbest(&r, maxAlternatives);
+    int n = unit_translate_nbest(&r, maxAlternatives);
+    // A quoted word that no dictionary translates is a name that stays as
+    // written, a noun of its sentence ("mtime", not 「mtimeである」).
+    if (n > 0 && quoted_word(unit) && std::strlen(r.sourceText) > 1 &&
+        std::strstr(r.outputText, r.sourceText))
+        n = unit_fallback_result(&r, r.sourceText);
     e.nestedUnit = false;
     e.noteNouns = 0;
     s.side[unit].technical = e.technicalUnit;

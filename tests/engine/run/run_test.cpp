@@ -1866,6 +1866,50 @@ TEST_F(RunUnit, NumbersWrittenSolidWithTheirUnit) {
     expect_parts(cases);
 }
 
+// A number written solid with a unit of time counts a span as it does with a
+// blank between them: the verb it follows takes it as its length, not as a
+// noun after a noun (wait 5min: 5分待つ, not 待ち5分).
+TEST_F(RunUnit, NumbersWrittenSolidWithTimeCountASpan) {
+    const Case cases[] = {
+        {"Wait 5min.", 0, "5分待"},
+        {"The client waits 250ms.", 0, "250ミリ秒待"},
+    };
+    expect_parts(cases);
+}
+
+// A footnote marker written solid after a name in Latin letters stays solid
+// after it.
+TEST_F(RunUnit, FootnoteMarkersKeepTheSpacingOfTheSource) {
+    const Case cases[] = {
+        {"See the Boot Loader Interface[1] for details.", 0, "Interface[1]"},
+        {"It is described in the Desktop Entry Specification[2].", 0, "Specification[2]"},
+    };
+    expect_parts(cases);
+}
+
+// A name written solid from the short forms of program names (tempdir,
+// outdir) is a thing of the program the sentence names: what is written to
+// it is written into it, not a letter to someone.
+TEST_F(RunUnit, NamesMadeOfShortFormsAreThingsOfTheProgram) {
+    const Case cases[] = {
+        {"The files are written to tempdir.", 0, "tempdirに書き込"},
+        {"The output is written to outdir.", 0, "outdirに書き込"},
+    };
+    expect_parts(cases);
+}
+
+// A size with the letter of its multiple, followed by of, is an amount of
+// what the of-phrase names, written after it (512M of data: データ512M), not
+// a part of it (データの512M); alone it stays as written.
+TEST_F(RunUnit, SizesCountWhatTheirOfPhraseNames) {
+    const Case cases[] = {
+        {"The file holds 512M of data.", 0, "データ512M"},
+        {"Allocate 2G of swap space.", 0, "2G"},
+        {"The limit is 2G.", 0, "2G"},
+    };
+    expect_parts(cases);
+}
+
 // A number with x is a multiple (4x 4倍, 1.5x 1.5倍); digits after the x make
 // a size that stays as written (80x24).
 TEST_F(RunUnit, MultiplesWithX) {

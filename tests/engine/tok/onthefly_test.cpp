@@ -103,6 +103,28 @@ TEST_F(OnTheFlyTest, UnknownWordEntriesBySuffixAndLetters) {
         {"A123", 4, DIC_CASE_EXACT, 0, {"0:4  namc 100", "0:4 -nouc 100"}, 6},
         {"123", 3, DIC_CASE_EXACT, 0, {"0:3 +numc 100", "0:3 -nouc 100"}, 4},
         {"12ab", 4, DIC_CASE_EXACT, 0, {"0:4  numc 100", "0:4 @uex 100", "0:4 -nouc 100"}, 6},
+        // A size with the letter of its multiple is also an amount of what
+        // its of-phrase names; other letters after digits make none.
+        {"512M",
+         4,
+         DIC_CASE_EXACT,
+         0,
+         {"0:4  numc 100", "0:4 @uex 100", "0:4 -nouc 100", "0:4  nouc 100"},
+         6},
+        {"1.5GiB",
+         6,
+         DIC_CASE_EXACT,
+         0,
+         {"0:6  numc 100", "0:6 @uex 100", "0:6 -nouc 100", "0:6  nouc 100"},
+         6},
+        {"4k",
+         2,
+         DIC_CASE_EXACT,
+         0,
+         {"0:2  numc 100", "0:2 @uex 100", "0:2 -nouc 100", "0:2  nouc 100"},
+         6},
+        {"512MX", 5, DIC_CASE_EXACT, 0, {"0:5  numc 100", "0:5 @uex 100", "0:5 -nouc 100"}, 6},
+        {"4m", 2, DIC_CASE_EXACT, 0, {"0:2  numc 100", "0:2 @uex 100", "0:2 -nouc 100"}, 6},
         {"x-y", 3, DIC_CASE_EXACT, 0, {"0:3  namc 100", "0:3 =nouc 100"}, 6},
         // A file's name is a noun; a capital, a period at either end or a
         // character outside a name's makes it a name.

@@ -207,4 +207,40 @@ TEST_F(StagedTokenizerTest, ParticleVerbsAreFoundAcrossTheirObject) {
     }
 }
 
+// A number written solid with a unit (of the dictionary or of the list of
+// units of time) is read whole and as its figures and its unit as two
+// words: the figures' readings come first at the word's start, so that the
+// unit's readings start the next position. An ordinal's letters and a
+// decade's s make no unit.
+TEST_F(StagedTokenizerTest, NumbersWrittenSolidWithAUnitAreAlsoTwoWords) {
+    tok_init_units(SUITE_STAGE_DIR "/sys/units.txt");
+    struct Case {
+        const char* text;
+        int number;  // the word's start
+        int unit;    // the unit's start, 0 when the word has none
+    };
+    const Case cases[] = {
+        {"Wait 250ms.", 5, 8}, {"Walk 10km now.", 5, 7},     {"Wait 5min.", 5, 6},
+        {"Wait 10s.", 5, 7},   {"Read the 2nd line.", 9, 0}, {"It was in the 1990s.", 14, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int n = analyse(c.text, 0, 1);
+        ASSERT_GT(n, 0);
+        auto names = names_by_start(n);
+        if (c.unit == 0) {
+            EXPECT_FALSE(names[c.number].count("untc"));
+            continue;
+        }
+        EXPECT_TRUE(names[c.number].count("numc"));
+        EXPECT_TRUE(names[c.unit].count("untc"));
+        for (int i = 0; i < n; ++i)
+            if (storage[i].start == c.number) {
+                EXPECT_EQ(storage[i].length, c.unit - c.number) << "the figures' reading first";
+                break;
+            }
+    }
+    tok_free_units();
+}
+
 }  // namespace

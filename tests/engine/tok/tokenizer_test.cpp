@@ -663,3 +663,39 @@ TEST_F(TokenizerTest, UnitListReadsItsLines) {
     EXPECT_EQ(tok_find_unit("s"), "");
     tok_free_units();
 }
+
+// The list of short forms: lines of lower-case letters, comments and other
+// forms skipped. A word is a name made of them when it is wholly a run of
+// them, cut anywhere (tempdir, srcdirs); a letter left over, a capital, a
+// word past 24 letters or a missing list makes none, and a long run is
+// answered at once.
+TEST_F(TokenizerTest, AbbreviationListNamesWordsMadeOfItsForms) {
+    std::ofstream(dir.file("abbreviations.txt")) << "# comment line\n"
+                                                    "tmp\ntemp  # trailing comment\n"
+                                                    "dir\ndirs\nsrc\nargv\nfile\n"
+                                                    "Dir\nsrc2\n";
+    tok_init_abbreviations(dir.file("abbreviations.txt").c_str());
+    struct Case {
+        const char* word;
+        bool name;
+    };
+    const Case cases[] = {
+        {"tempdir", true},
+        {"tmpfile", true},
+        {"srcdirs", true},
+        {"argv", true},
+        {"tempdirx", false},
+        {"tempDir", false},
+        {"src2", false},
+        {"comment", false},
+        {"", false},
+        {"dirdirdirdirdirdirdirdir", true},
+        {"dirdirdirdirdirdirdirdirs", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tok_abbreviation_compound(c.word), c.name) << c.word;
+    EXPECT_FALSE(tok_abbreviation_compound(std::string(10000, 'd')));
+    tok_init_abbreviations(dir.file("missing.txt").c_str());
+    EXPECT_FALSE(tok_abbreviation_compound("tempdir"));
+    tok_free_abbreviations();
+}

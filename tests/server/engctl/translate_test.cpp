@@ -717,12 +717,16 @@ TEST_F(EngTranslate, LinesOfTechnicalDocumentsEndAsTheirPagesWrite) {
 // A technical document keeps the single quotes of its source around code
 // written as it stands ('pr', 'w', '/'), as manual pages do; a quotation it
 // translates, a quotation in double quotes and a general document's take
-// 「」.
+// 「」. One word alone in quotes that no dictionary translates is a name or a
+// string as typed: it stays as written, a noun of the sentence ("mtime"),
+// not a sentence of its own (mtimeである).
 TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
     expectHoldsIn({
         {"KT", "pass output through 'pr' to paginate it", "'pr'", "「"},
         {"KT", "append 'w' and 'q' commands to ed scripts", "'w'", "「"},
-        {"KT", "display time described by STRING, not 'now'", "「", "'"},
+        {"KT", "display time described by STRING, not 'the current time'", "「", "'"},
+        {"KT", "The modification time (\"mtime\") is kept.", "「mtime」", "である"},
+        {"KT", "The abbreviation 'motd' stands for a message.", "'motd'は", "である"},
         // A sign alone in quotes is written as it stands, in its quotes.
         {"KT", "do not treat '/' specially", "'/'を", "「"},
         {"KT", "likewise, except do not append '*'", "'*'を", "「"},

@@ -37,13 +37,34 @@ TEST(SepEndsSentence, AbbreviationTable) {
         int next;
         bool ends;
     } rows[] = {
-        {"a.", SC_LOWER, true},       {"pen.", SC_BLANK, true},  {"pen.", SC_KANJI, true},
-        {"pen.", SC_LINK_OPEN, true}, {"pen.", SC_LOWER, false}, {"Mrs.", SC_UPPER, false},
-        {"Prof.", SC_UPPER, false},   {"Corp.", SC_UPPER, true}, {"Corp.", SC_DIGIT, false},
-        {"i.e.", SC_UPPER, false},    {"e.g.", SC_DIGIT, false}, {"etc.", SC_UPPER, true},
-        {"abcd.", SC_DIGIT, true},    {"No.", SC_UPPER, false},  {"Dr.", SC_UPPER, false},
-        {"Mr.", SC_UPPER, false},     {"Mt.", SC_UPPER, false},  {"Hi.", SC_UPPER, true},
-        {"Dr.", SC_DIGIT, false},     {"cm.", SC_UPPER, true},   {"Inside.", SC_UPPER, true},
+        {"a.", SC_LOWER, true},
+        {"pen.", SC_BLANK, true},
+        {"pen.", SC_KANJI, true},
+        {"pen.", SC_LINK_OPEN, true},
+        {"pen.", SC_LOWER, false},
+        {"Mrs.", SC_UPPER, false},
+        {"Prof.", SC_UPPER, false},
+        {"Corp.", SC_UPPER, true},
+        {"Corp.", SC_DIGIT, false},
+        {"i.e.", SC_UPPER, false},
+        {"e.g.", SC_DIGIT, false},
+        {"etc.", SC_UPPER, true},
+        {"abcd.", SC_DIGIT, true},
+        {"No.", SC_UPPER, false},
+        {"Dr.", SC_UPPER, false},
+        {"Mr.", SC_UPPER, false},
+        {"Mt.", SC_UPPER, false},
+        {"Hi.", SC_UPPER, true},
+        {"Dr.", SC_DIGIT, false},
+        {"cm.", SC_UPPER, true},
+        {"Inside.", SC_UPPER, true},
+        // An opening bracket or quote before the word changes nothing.
+        {"(e.g.", SC_UPPER, false},
+        {"(i.e.", SC_UPPER, false},
+        {"\"Mr.", SC_UPPER, false},
+        {"(etc.", SC_UPPER, true},
+        {"(pen.", SC_LOWER, false},
+        {"(", SC_UPPER, true},
     };
     for (const Row& r : rows)
         EXPECT_EQ(sep_ends_sentence(r.word, int(std::string(r.word).size()), r.next), r.ends)
@@ -56,6 +77,9 @@ TEST_F(SepSeparate, EnglishIsCutIntoSentences) {
                        "next, i.e. the last one.\n0日本語の行\n0----\n"),
               " PMrs. Jones met a young doctor at the station.\n  They talked.\n  No. 5 was next, "
               "i.e. the last one.\niP日本語の行\niP----\n");
+    // An abbreviation after an opening bracket ends no sentence before a capital.
+    EXPECT_EQ(Separate("0Some file systems (e.g. NFS) do not support locks.\n"),
+              " PSome file systems (e.g. NFS) do not support locks.\n");
     // A title before a name stays with it.
     EXPECT_EQ(Separate("0Mr. Smith climbed Mt. Fuji. He was tired.\n"),
               " PMr. Smith climbed Mt. Fuji.\n  He was tired.\n");
