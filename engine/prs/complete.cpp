@@ -418,8 +418,9 @@ int ParseCompletion::nounsAfterTo() const {
 
 // A noun compound that opens a unit with no verb group, whose first word is
 // also a transitive verb's base form and whose head is a bare plural noun
-// before a preposition, a bracket, a stop or the end (sort lines, display
-// system routines): a line of help says what a command does, the verb with
+// before a preposition, a bracket, a stop, the end or a participle that
+// says which (sort lines, display system routines, list files matching the
+// pattern): a line of help says what a command does, the verb with
 // its object (行をソートする), whose tree otherwise costs more for the verb's
 // rarer reading. A head whose chosen sense takes the first word as the
 // modifier its frame asks for (file names: a document's name) stays a
@@ -469,7 +470,8 @@ int ParseCompletion::commandsAsCompounds() const {
         return 1;
     const char* after = nameOf(order[last + 1]);
     return std::strcmp(after, "pre") == 0 || std::strcmp(after, "prd") == 0 ||
-           std::strcmp(after, "prl") == 0;
+           std::strcmp(after, "prl") == 0 || std::strcmp(after, "avn") == 0 ||
+           std::strncmp(after, "rt", 2) == 0 || std::strncmp(after, "pt", 2) == 0;
 }
 
 // Whether a modifier slot of word w's chosen frame is filled by the node of

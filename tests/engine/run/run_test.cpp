@@ -3945,7 +3945,8 @@ TEST_F(RunUnit, WhatAColonIntroducesFollowsIt) {
 }
 
 // A line of help that opens with a word that is a noun and a verb says what
-// a command does when a bare plural noun follows, which is its object; a
+// a command does when a bare plural noun follows, which is its object (also
+// with a participle after the noun that says which); a
 // head whose sense takes the first word as its modifier (a file's name) and
 // a singular head stay noun compounds.
 TEST_F(RunUnit, HelpLinesOfAVerbAndItsPluralObject) {
@@ -3958,6 +3959,8 @@ TEST_F(RunUnit, HelpLinesOfAVerbAndItsPluralObject) {
     const Case parts[] = {
         {"sort lines", 0, "を分類する"},
         {"sort lines of text files", 0, "テキストファイルの"},
+        {"list files matching the pattern", 0, "一致するファイルを"},
+        {"print lines not matching the pattern", 0, "一致しない行を表示する"},
     };
     expect_parts(parts);
 }
