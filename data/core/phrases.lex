@@ -1869,6 +1869,35 @@ or less
 or fewer
 (adv)
 =$avq:::: {以下}
+# A release, level or size and the ones beyond it (version 2 or later,
+# level 3 or higher): 以降 of releases and times, 以上 and 以下 of sizes.
+or later
+(adv)
+=$avq:::: {以降}
+or newer
+(adv)
+=$avq:::: {以降}
+or earlier
+(adv)
+=$avq:::: {以前}
+or older
+(adv)
+=$avq:::: {以前}
+or higher
+(adv)
+=$avq:::: {以上}
+or greater
+(adv)
+=$avq:::: {以上}
+or above
+(adv)
+=$avq:::: {以上}
+or lower
+(adv)
+=$avq:::: {以下}
+or below
+(adv)
+=$avq:::: {以下}
 #
 # Every, each, this, last and next with a unit of time: Japanese has one word
 # (毎朝, 今週, 昨夜); the parts of the day after this, last and next are

@@ -2587,6 +2587,10 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
         {"Most of Vim was created by Bram Moolenaar.", 0, "Vimの大部分は"},
         {"He spent most of his time at home.", 0, "彼の時間の大部分を"},
         {"Groups of 10 or fewer people are allowed.", 0, "10人以下のグループ"},
+        // ... and after the number of a release or a level (以降, 以上).
+        {"It requires version 2 or later.", 0, "2以降を"},
+        {"Use Python 3.8 or newer.", 0, "3.8以降を"},
+        {"Set the level to 3 or higher.", 0, "3以上に"},
         {"The room is used by some students.", 0, "一部の学生に使われている"},
         {"It has many more features.", 0, "ずっと多くの特徴を"},
         {"There will be many fewer invocations.", 0, "ずっと少ない"},
