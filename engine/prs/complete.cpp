@@ -34,6 +34,7 @@ constexpr int kNounEndingAfterToCost = 25;     // a noun's to + a verb-noun endi
 constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
 constexpr int kParticipleComplementCost = 5;   // be with a participle, joined to a past
 constexpr int kCommandAsCompoundCost = 8;      // sort lines as a noun compound
+constexpr int kParticipleAfterNounCost = 10;   // a file | named foo: the participle before foo
 
 }  // namespace
 
@@ -55,7 +56,8 @@ int ParseCompletion::run() {
               phrasesAfterClauses() * kPhraseAfterClauseCost +
               verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
               ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
-              participlesBesidePassives() * kParticipleComplementCost;
+              participlesBesidePassives() * kParticipleComplementCost +
+              participlesAfterNouns() * kParticipleAfterNounCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -472,6 +474,40 @@ int ParseCompletion::commandsAsCompounds() const {
     return std::strcmp(after, "pre") == 0 || std::strcmp(after, "prd") == 0 ||
            std::strcmp(after, "prl") == 0 || std::strcmp(after, "avn") == 0 ||
            std::strncmp(after, "rt", 2) == 0 || std::strncmp(after, "pt", 2) == 0;
+}
+
+// Past participles of verbs of two objects before a head that come right
+// after a noun (a file named foo read as a file and a named foo, or with
+// file a compound's modifier): such a participle says what a thing is named
+// or given after its noun, with the object the passive keeps
+// (fooと名付けられたファイル). Other participles between nouns stay (file
+// modified time).
+int ParseCompletion::participlesAfterNouns() const {
+    const auto token = [&](int w) { return prs_work().readings[words_[w].reading].token; };
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        char name[POS_NAME_SIZE];
+        if (nodes_[n].category != 30 || wordCode(n, name) < 0 || name[0] != 'p' ||
+            !std::strchr("ti", name[1]))
+            continue;
+        const TokenRecord* t = token(nodes_[n].word);
+        int before = PARSE_NONE;
+        for (int w = 0; w < wordCount_; ++w)
+            if (words_[w].reading != PARSE_NO_INDEX && token(w)->start < t->start &&
+                (before == PARSE_NONE || token(w)->start > token(before)->start))
+                before = w;
+        if (before == PARSE_NONE ||
+            std::strncmp(pos_name(token(before)->code >> 4, name), "nou", 3) != 0 || !inSearch(t))
+            continue;
+        const PrsSearch& s = prs_search();
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start == t->start &&
+                std::strcmp(pos_name(s.tokens[i].code >> 4, name), "pt2") == 0) {
+                ++count;
+                break;
+            }
+    }
+    return count;
 }
 
 // Whether a modifier slot of word w's chosen frame is filled by the node of

@@ -60,6 +60,7 @@ private:
     int presentsAfterPasts() const;
     int participlesBesidePassives() const;
     int commandsAsCompounds() const;
+    int participlesAfterNouns() const;
     // Whether t is one of the search's tokens, whose list the checks that
     // read a word's other readings walk: completion run outside a search
     // (its tests) finds the list left from an earlier one.

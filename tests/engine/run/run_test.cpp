@@ -1258,6 +1258,16 @@ TEST_F(RunUnit, ADeniedParticipleAfterANounKeepsItsNot) {
     expect_parts(parts);
 }
 
+// A participle of naming after its noun says what the thing is named, the
+// name its object: it is no modifier of the name, nor the verb of a clause.
+TEST_F(RunUnit, ANamingParticipleAfterItsNoun) {
+    const Case parts[] = {
+        {"Create a directory named DIR.", 0, "DIRと名付けられた"},
+        {"The file named foo is read.", 0, "fooと名付けられたファイルは"},
+    };
+    expect_parts(parts);
+}
+
 // "there" before or right after be is the formal subject of there-be, in a
 // question too and without a capital; an adverb of place after the subject
 // of a be-question is where the subject is.
