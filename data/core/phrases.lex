@@ -3150,6 +3150,19 @@ to and from
 from and to
 (prep)
 = pre:::: {との間で}
+# Two prepositions of place or time sharing their object (before or after
+# the line, above or below the cursor): the object named once, both places
+# after it (行の前または後に). With or without it: either way (引数の有無に
+# かかわらず).
+before or after
+(prep)
+= pre:::: {の前または後に}
+above or below
+(prep)
+= pre:::: {の上または下に}
+with or without
+(prep)
+= pre:::: {の有無にかかわらず}
 # A condition that alone allows what was said (only if you enable it:
 # 有効にする場合に限り).
 only if

@@ -3284,6 +3284,8 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
     const Case parts[] = {
         {"curl is a tool for transferring data from or to a server.", 0, "サーバーとの間で"},
         {"Files can be copied to and from the server.", 0, "サーバーとの間で"},
+        {"Insert the text before or after the line.", 0, "の前または後に"},
+        {"It may be run with or without arguments.", 0, "の有無にかかわらず"},
         {"It works only if you enable this option.", 0, "場合に限り"},
         {"But only if you enable this on your account page.", 0, "場合に限り"},
         {"But only if you enable this on your account page.", 0, "しかし"},
