@@ -35,6 +35,7 @@ constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
 constexpr int kParticipleComplementCost = 5;   // be with a participle, joined to a past
 constexpr int kCommandAsCompoundCost = 8;      // sort lines as a noun compound
 constexpr int kParticipleAfterNounCost = 10;   // a file | named foo: the participle before foo
+constexpr int kClauseOfAParticipleCost = 10;   // print [the arguments passed] to it: a clause
 
 }  // namespace
 
@@ -57,7 +58,8 @@ int ParseCompletion::run() {
               verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
               ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
               participlesBesidePassives() * kParticipleComplementCost +
-              participlesAfterNouns() * kParticipleAfterNounCost;
+              participlesAfterNouns() * kParticipleAfterNounCost +
+              participleClauseObjects() * kClauseOfAParticipleCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -503,6 +505,41 @@ int ParseCompletion::participlesAfterNouns() const {
         for (int i = 0; i < s.tokenCount; ++i)
             if (s.tokens[i].start == t->start &&
                 std::strcmp(pos_name(s.tokens[i].code >> 4, name), "pt2") == 0) {
+                ++count;
+                break;
+            }
+    }
+    return count;
+}
+
+// Object clauses without that whose subject is a noun and whose verb, with
+// no auxiliary, is a past that is also a past participle (print the arguments passed to the
+// program, edits a file called foo): the participle says which of the
+// verb's objects, after the noun; a clause without that after a verb of
+// saying or knowing has a pronoun for its subject (I think he left).
+int ParseCompletion::participleClauseObjects() const {
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        int v = firstChild(n);
+        if (nodes_[n].category != 5 || v == PARSE_NONE || nodes_[v].nextSibling != PARSE_NONE ||
+            category(v) != 16 || !nodes_[v].hasWord ||
+            words_[nodes_[v].word].reading == PARSE_NO_INDEX)
+            continue;
+        char name[POS_NAME_SIZE];
+        int subject = child(v, 21);
+        bool auxiliary = false;
+        for (int c = firstChild(v); c != PARSE_NONE; c = nodes_[c].nextSibling)
+            auxiliary = auxiliary || (category(c) == 19 && wordCode(c) >= 0);
+        if (auxiliary || wordCode(v, name) < 0 || name[0] != 'v' || subject == PARSE_NONE ||
+            wordCode(subject, name) < 0 || std::strncmp(name, "nou", 3) != 0)
+            continue;
+        const TokenRecord* t = prs_work().readings[words_[nodes_[v].word].reading].token;
+        if (!inSearch(t))
+            continue;
+        const PrsSearch& s = prs_search();
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start == t->start && pos_name(s.tokens[i].code >> 4, name)[0] == 'p' &&
+                std::strchr("ti", name[1])) {
                 ++count;
                 break;
             }

@@ -61,6 +61,7 @@ private:
     int participlesBesidePassives() const;
     int commandsAsCompounds() const;
     int participlesAfterNouns() const;
+    int participleClauseObjects() const;
     // Whether t is one of the search's tokens, whose list the checks that
     // read a word's other readings walk: completion run outside a search
     // (its tests) finds the list left from an earlier one.

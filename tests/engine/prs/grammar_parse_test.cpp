@@ -101,6 +101,8 @@ const std::map<std::string, const char*> kParseTrees = {
     {"participle before a noun", "z(1(V(S(He) is C(A(an) A(accomplished) pianist)) Y(.)))"},
     {"predeterminer", "z(1(V(S(A(All) A(the) students) passed) Y(.)))"},
     {"measure before an adjective", "z(1(V(S(He) is C(A(A(25) years) old)) Y(.)))"},
+    {"noun before an adjective before the head",
+     "z(1(V(Copy O(A(third-party) A(system-wide) files) Y(.))))"},
     {"equative", "z(1(V(S(She) is C(D(as) old K(as O(A(my) mother)))) Y(.)))"},
     {"object and base verb", "z(1(V(D(Please) let O(me) 6(know) Y(.))))"},
     {"a few", "z(1(V(X(There) are S(A(A(a) few) mistakes)) Y(.)))"},

@@ -1258,12 +1258,25 @@ TEST_F(RunUnit, ADeniedParticipleAfterANounKeepsItsNot) {
     expect_parts(parts);
 }
 
-// A participle of naming after its noun says what the thing is named, the
-// name its object: it is no modifier of the name, nor the verb of a clause.
-TEST_F(RunUnit, ANamingParticipleAfterItsNoun) {
+// A past participle after its noun says which thing, with what it takes: a
+// participle of naming its name (it is no modifier of the name, nor the verb
+// of a clause), any other its prepositional phrase (not the verb of an
+// object clause without that).
+TEST_F(RunUnit, APastParticipleAfterItsNoun) {
     const Case parts[] = {
         {"Create a directory named DIR.", 0, "DIRと名付けられた"},
         {"The file named foo is read.", 0, "fooと名付けられたファイルは"},
+        {"print the arguments passed to the program", 0, "渡された引数を"},
+    };
+    expect_parts(parts);
+}
+
+// A noun before an adjective before a noun modifies the head as the adjective
+// does; it is no measure of the adjective (25 years old).
+TEST_F(RunUnit, ANounBeforeAnAdjectiveModifiesTheHead) {
+    const Case parts[] = {
+        {"directory holding third-party system-wide files", 0, "システム全体のファイルを持つ"},
+        {"He is 25 years old.", 0, "25歳"},
     };
     expect_parts(parts);
 }
