@@ -3590,6 +3590,12 @@ following
 (n,0)
 =@nous:::THING: {次のもの}
 =@noup:::THING: {次のもの}
+foregoing
+(a)
+= adj::::O{前述の}
+(n,0)
+=@nous:::THING: {前述のもの}
+=@noup:::THING: {前述のもの}
 importance
 (n)
 = nouc:::PROPERTY: {重要性}

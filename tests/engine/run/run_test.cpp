@@ -2219,13 +2219,16 @@ TEST_F(RunUnit, AtMostBeforeANumber) {
     expect_parts(parts);
 }
 
-// the above before a noun refers back to what the text said (上記の); above
-// after be or a verb keeps its own readings.
+// the above before a noun refers back to what the text said (上記の), as the
+// foregoing does, also alone (前述の); above after be or a verb keeps its own
+// readings.
 TEST_F(RunUnit, TheAboveBeforeANoun) {
     const Case parts[] = {
         {"The above example shows the format.", 0, "上記の例"},
         {"Show all of the above information.", 0, "上記の情報"},
         {"The price is above the average.", 0, "平均以上"},
+        {"The foregoing conditions must be met.", 0, "前述の"},
+        {"The foregoing applies to all files.", 0, "前述の"},
     };
     expect_parts(parts);
 }
