@@ -36,6 +36,8 @@ constexpr int kParticipleComplementCost = 5;   // be with a participle, joined t
 constexpr int kCommandAsCompoundCost = 8;      // sort lines as a noun compound
 constexpr int kParticipleAfterNounCost = 10;   // a file | named foo: the participle before foo
 constexpr int kClauseOfAParticipleCost = 10;   // print [the arguments passed] to it: a clause
+constexpr int kTermSplitCost = 8;              // cross | compilation issues: a term read apart
+constexpr int kTermPrefix = 2;                 // the prefix of the term dictionary's readings (!)
 
 }  // namespace
 
@@ -51,15 +53,15 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
-    score_ += misreadings() * kMisreadingCost +
-              complementizerObjects() * kComplementizerObjectCost +
-              pronounsAfterIndirectObjects() * kPronounAfterIndirectCost +
-              phrasesAfterClauses() * kPhraseAfterClauseCost +
-              verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
-              ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
-              participlesBesidePassives() * kParticipleComplementCost +
-              participlesAfterNouns() * kParticipleAfterNounCost +
-              participleClauseObjects() * kClauseOfAParticipleCost;
+    score_ +=
+        misreadings() * kMisreadingCost + complementizerObjects() * kComplementizerObjectCost +
+        pronounsAfterIndirectObjects() * kPronounAfterIndirectCost +
+        phrasesAfterClauses() * kPhraseAfterClauseCost +
+        verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
+        ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
+        participlesBesidePassives() * kParticipleComplementCost +
+        participlesAfterNouns() * kParticipleAfterNounCost +
+        participleClauseObjects() * kClauseOfAParticipleCost + termsReadAsVerbs() * kTermSplitCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -540,6 +542,32 @@ int ParseCompletion::participleClauseObjects() const {
         for (int i = 0; i < s.tokenCount; ++i)
             if (s.tokens[i].start == t->start && pos_name(s.tokens[i].code >> 4, name)[0] == 'p' &&
                 std::strchr("ti", name[1])) {
+                ++count;
+                break;
+            }
+    }
+    return count;
+}
+
+// Words read as a verb where a noun of the technical-term dictionary starts
+// with them and spans the next word too (cross compilation issues, add
+// directory to search list): the compound is the term, its first word no
+// verb of its own.
+int ParseCompletion::termsReadAsVerbs() const {
+    const PrsSearch& s = prs_search();
+    int count = 0;
+    for (int w = 0; w < wordCount_; ++w) {
+        if (words_[w].reading == PARSE_NO_INDEX)
+            continue;
+        const TokenRecord* t = prs_work().readings[words_[w].reading].token;
+        char name[POS_NAME_SIZE];
+        pos_name(t->code >> 4, name);
+        if (!inSearch(t) || !std::strchr("iv", name[0]) || !std::strchr("ti", name[1]))
+            continue;
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start == t->start && s.tokens[i].length > t->length &&
+                (s.tokens[i].code & 15) == kTermPrefix &&
+                std::strncmp(pos_name(s.tokens[i].code >> 4, name), "nou", 3) == 0) {
                 ++count;
                 break;
             }

@@ -62,6 +62,7 @@ private:
     int commandsAsCompounds() const;
     int participlesAfterNouns() const;
     int participleClauseObjects() const;
+    int termsReadAsVerbs() const;
     // Whether t is one of the search's tokens, whose list the checks that
     // read a word's other readings walk: completion run outside a search
     // (its tests) finds the list left from an earlier one.
