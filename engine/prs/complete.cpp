@@ -173,8 +173,31 @@ int ParseCompletion::misreadings() const {
         int p = node.parent;
         if (node.category == 32 && !node.hasWord && p != PARSE_NONE && nodes_[p].hasWord)
             count += hasFeature(nodes_[p].word, pronoun);
+        count += butAfterUniversal(n);
     }
     return count;
+}
+
+// Whether node n is but joining a noun phrase to a pronoun that names all of
+// a kind (all but the last line, everything but the file): English means
+// all except it, the preposition, never a coordination.
+bool ParseCompletion::butAfterUniversal(int n) const {
+    static const int universal = cname_code("UNIVERSAL");
+    const ParseNode& node = nodes_[n];
+    if (node.category != 51 || !node.hasWord || words_[node.word].reading == PARSE_NO_INDEX)
+        return false;
+    const ReadingEntry& but = prs_work().readings[words_[node.word].reading];
+    if (!but.record ||
+        std::strcmp(reinterpret_cast<const char*>(but.record + but.headOffset), "but"))
+        return false;
+    int before = PARSE_NONE;
+    for (int c = firstChild(node.parent); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling)
+        if (category(c) == 50)
+            before = c;
+    char name[POS_NAME_SIZE];
+    return before != PARSE_NONE && nodes_[before].firstChild == PARSE_NONE &&
+           wordCode(before, name) >= 0 && std::strncmp(name, "pn", 2) == 0 &&
+           hasFeature(nodes_[before].word, universal);
 }
 
 // Whether node n is a value joined after a sentence with the adverb that

@@ -50,6 +50,7 @@ private:
     int addWord(int node, uint16_t readingIndex);
     uint32_t codeFlags(const ParseWord& w) const;
     int misreadings() const;
+    bool butAfterUniversal(int n) const;
     int pronounsAfterIndirectObjects() const;
     bool alternativeValue(int n, const char* adverb = nullptr) const;
     int complementizerObjects() const;

@@ -3301,6 +3301,9 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
         {"curl is a tool for transferring data from or to a server.", 0, "サーバーとの間で"},
         {"Files can be copied to and from the server.", 0, "サーバーとの間で"},
         {"Insert the text before or after the line.", 0, "の前または後に"},
+        // but after all or everything is except, not a conjunction.
+        {"Print all but the last line.", 0, "を除いて"},
+        {"Everything but the file is removed.", 0, "を除いて"},
         {"It may be run with or without arguments.", 0, "の有無にかかわらず"},
         {"It works only if you enable this option.", 0, "場合に限り"},
         {"But only if you enable this on your account page.", 0, "場合に限り"},
