@@ -2219,6 +2219,17 @@ TEST_F(RunUnit, AtMostBeforeANumber) {
     expect_parts(parts);
 }
 
+// true and false are also the values an option is set to or a function
+// returns: nouns after to and as an object (真に, 偽を).
+TEST_F(RunUnit, TrueAndFalseAsValues) {
+    const Case parts[] = {
+        {"If set to true, the file is removed.", 0, "真に"},
+        {"Returns false on error.", 0, "偽を返す"},
+        {"The statement is false.", 0, "偽である"},
+    };
+    expect_parts(parts);
+}
+
 // the above before a noun refers back to what the text said (上記の), as the
 // foregoing does, also alone (前述の); above after be or a verb keeps its own
 // readings.
