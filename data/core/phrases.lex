@@ -1898,6 +1898,20 @@ or lower
 or below
 (adv)
 =$avq:::: {以下}
+# A release after or before the one named (any later version, an earlier
+# release): 以降の and 以前の, not 遅い and 早い of time.
+later version
+(n,0)
+= nous:::SOFTWARE: {以降のバージョン}
+later release
+(n,0)
+= nous:::SOFTWARE: {以降のリリース}
+earlier version
+(n,0)
+= nous:::SOFTWARE: {以前のバージョン}
+earlier release
+(n,0)
+= nous:::SOFTWARE: {以前のリリース}
 #
 # Every, each, this, last and next with a unit of time: Japanese has one word
 # (毎朝, 今週, 昨夜); the parts of the day after this, last and next are

@@ -2628,6 +2628,9 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
         {"It requires version 2 or later.", 0, "2以降を"},
         {"Use Python 3.8 or newer.", 0, "3.8以降を"},
         {"Set the level to 3 or higher.", 0, "3以上に"},
+        // A release after or before another: 以降の, 以前の.
+        {"The option was removed in a later release.", 0, "以降のリリース"},
+        {"Earlier versions did not support this.", 0, "以前のバージョン"},
         {"The room is used by some students.", 0, "一部の学生に使われている"},
         {"It has many more features.", 0, "ずっと多くの特徴を"},
         {"There will be many fewer invocations.", 0, "ずっと少ない"},
