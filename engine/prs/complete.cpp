@@ -508,23 +508,37 @@ int ParseCompletion::commandsAsCompounds() const {
 // file a compound's modifier): such a participle says what a thing is named
 // or given after its noun, with the object the passive keeps
 // (fooと名付けられたファイル). Other participles between nouns stay (file
-// modified time).
+// modified time). An -ing participle or an adjective before a head right
+// after a plural noun is priced the same: a plural noun modifies no head, so
+// the participle goes with it and takes the head as its object (files
+// matching PATTERN: PATTERNに一致するファイル).
 int ParseCompletion::participlesAfterNouns() const {
     const auto token = [&](int w) { return prs_work().readings[words_[w].reading].token; };
     int count = 0;
     for (int n = 0; n < nodeCount_; ++n) {
         char name[POS_NAME_SIZE];
-        if (nodes_[n].category != 30 || wordCode(n, name) < 0 || name[0] != 'p' ||
-            !std::strchr("ti", name[1]))
+        if (nodes_[n].category != 30 || wordCode(n, name) < 0 ||
+            (!((name[0] == 'p' || name[0] == 'r') && std::strchr("ti", name[1])) &&
+             std::strcmp(name, "adj") != 0))
             continue;
+        char own[POS_NAME_SIZE];
+        std::memcpy(own, name, sizeof own);
         const TokenRecord* t = token(nodes_[n].word);
         int before = PARSE_NONE;
         for (int w = 0; w < wordCount_; ++w)
             if (words_[w].reading != PARSE_NO_INDEX && token(w)->start < t->start &&
                 (before == PARSE_NONE || token(w)->start > token(before)->start))
                 before = w;
-        if (before == PARSE_NONE ||
-            std::strncmp(pos_name(token(before)->code >> 4, name), "nou", 3) != 0 || !inSearch(t))
+        if (before == PARSE_NONE)
+            continue;
+        pos_name(token(before)->code >> 4, name);
+        // A plural noun before it: a noun that modifies a head is singular
+        // (files matching PATTERN is files and a participle with its object).
+        if (std::strncmp(name, "noup", 4) == 0 && own[0] != 'p') {
+            ++count;
+            continue;
+        }
+        if (own[0] != 'p' || std::strncmp(name, "nou", 3) != 0 || !inSearch(t))
             continue;
         const PrsSearch& s = prs_search();
         for (int i = 0; i < s.tokenCount; ++i)

@@ -1258,15 +1258,18 @@ TEST_F(RunUnit, ADeniedParticipleAfterANounKeepsItsNot) {
     expect_parts(parts);
 }
 
-// A past participle after its noun says which thing, with what it takes: a
+// A participle after its noun says which thing, with what it takes: a
 // participle of naming its name (it is no modifier of the name, nor the verb
 // of a clause), any other its prepositional phrase (not the verb of an
-// object clause without that).
-TEST_F(RunUnit, APastParticipleAfterItsNoun) {
+// object clause without that) or its object.
+TEST_F(RunUnit, AParticipleAfterItsNoun) {
     const Case parts[] = {
         {"Create a directory named DIR.", 0, "DIRと名付けられた"},
         {"The file named foo is read.", 0, "fooと名付けられたファイルは"},
         {"print the arguments passed to the program", 0, "渡された引数を"},
+        // After a plural noun an -ing word takes the name after it as its
+        // object: a plural noun modifies no head.
+        {"Skip files matching PATTERN.", 0, "PATTERNに一致する"},
     };
     expect_parts(parts);
 }
