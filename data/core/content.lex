@@ -1912,6 +1912,15 @@ true
 = adj::::O{本当の}
 = adj::::O{真実の}
 = adj:::TECHNICAL:O{真の}
+# true and false also name the values an option is set to or defaults to.
+(n,0)
+=@nouc:::INFORMATION: {真}
+false
+(a,00)
+= adj::::O{偽の}
+= adj::::O{誤りの}
+(n,0)
+=@nouc:::INFORMATION: {偽}
 effort
 (n,0)
 = nous:::ACTION,EXERTION,INFINITIVAL: {努力}
@@ -3590,6 +3599,12 @@ following
 (n,0)
 =@nous:::THING: {次のもの}
 =@noup:::THING: {次のもの}
+foregoing
+(a)
+= adj::::O{前述の}
+(n,0)
+=@nous:::THING: {前述のもの}
+=@noup:::THING: {前述のもの}
 importance
 (n)
 = nouc:::PROPERTY: {重要性}

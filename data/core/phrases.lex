@@ -1869,6 +1869,49 @@ or less
 or fewer
 (adv)
 =$avq:::: {以下}
+# A release, level or size and the ones beyond it (version 2 or later,
+# level 3 or higher): 以降 of releases and times, 以上 and 以下 of sizes.
+or later
+(adv)
+=$avq:::: {以降}
+or newer
+(adv)
+=$avq:::: {以降}
+or earlier
+(adv)
+=$avq:::: {以前}
+or older
+(adv)
+=$avq:::: {以前}
+or higher
+(adv)
+=$avq:::: {以上}
+or greater
+(adv)
+=$avq:::: {以上}
+or above
+(adv)
+=$avq:::: {以上}
+or lower
+(adv)
+=$avq:::: {以下}
+or below
+(adv)
+=$avq:::: {以下}
+# A release after or before the one named (any later version, an earlier
+# release): 以降の and 以前の, not 遅い and 早い of time.
+later version
+(n,0)
+= nous:::SOFTWARE: {以降のバージョン}
+later release
+(n,0)
+= nous:::SOFTWARE: {以降のリリース}
+earlier version
+(n,0)
+= nous:::SOFTWARE: {以前のバージョン}
+earlier release
+(n,0)
+= nous:::SOFTWARE: {以前のリリース}
 #
 # Every, each, this, last and next with a unit of time: Japanese has one word
 # (毎朝, 今週, 昨夜); the parts of the day after this, last and next are
@@ -3130,6 +3173,19 @@ to and from
 from and to
 (prep)
 = pre:::: {との間で}
+# Two prepositions of place or time sharing their object (before or after
+# the line, above or below the cursor): the object named once, both places
+# after it (行の前または後に). With or without it: either way (引数の有無に
+# かかわらず).
+before or after
+(prep)
+= pre:::: {の前または後に}
+above or below
+(prep)
+= pre:::: {の上または下に}
+with or without
+(prep)
+= pre:::: {の有無にかかわらず}
 # A condition that alone allows what was said (only if you enable it:
 # 有効にする場合に限り).
 only if

@@ -34,6 +34,10 @@ constexpr int kNounEndingAfterToCost = 25;     // a noun's to + a verb-noun endi
 constexpr int kPresentAfterPastCost = 3;       // a present joined after a past
 constexpr int kParticipleComplementCost = 5;   // be with a participle, joined to a past
 constexpr int kCommandAsCompoundCost = 8;      // sort lines as a noun compound
+constexpr int kParticipleAfterNounCost = 10;   // a file | named foo: the participle before foo
+constexpr int kClauseOfAParticipleCost = 10;   // print [the arguments passed] to it: a clause
+constexpr int kTermSplitCost = 8;              // cross | compilation issues: a term read apart
+constexpr int kTermPrefix = 2;                 // the prefix of the term dictionary's readings (!)
 
 }  // namespace
 
@@ -49,13 +53,15 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
-    score_ += misreadings() * kMisreadingCost +
-              complementizerObjects() * kComplementizerObjectCost +
-              pronounsAfterIndirectObjects() * kPronounAfterIndirectCost +
-              phrasesAfterClauses() * kPhraseAfterClauseCost +
-              verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
-              ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
-              participlesBesidePassives() * kParticipleComplementCost;
+    score_ +=
+        misreadings() * kMisreadingCost + complementizerObjects() * kComplementizerObjectCost +
+        pronounsAfterIndirectObjects() * kPronounAfterIndirectCost +
+        phrasesAfterClauses() * kPhraseAfterClauseCost +
+        verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
+        ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
+        participlesBesidePassives() * kParticipleComplementCost +
+        participlesAfterNouns() * kParticipleAfterNounCost +
+        participleClauseObjects() * kClauseOfAParticipleCost + termsReadAsVerbs() * kTermSplitCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)
@@ -167,8 +173,31 @@ int ParseCompletion::misreadings() const {
         int p = node.parent;
         if (node.category == 32 && !node.hasWord && p != PARSE_NONE && nodes_[p].hasWord)
             count += hasFeature(nodes_[p].word, pronoun);
+        count += butAfterUniversal(n);
     }
     return count;
+}
+
+// Whether node n is but joining a noun phrase to a pronoun that names all of
+// a kind (all but the last line, everything but the file): English means
+// all except it, the preposition, never a coordination.
+bool ParseCompletion::butAfterUniversal(int n) const {
+    static const int universal = cname_code("UNIVERSAL");
+    const ParseNode& node = nodes_[n];
+    if (node.category != 51 || !node.hasWord || words_[node.word].reading == PARSE_NO_INDEX)
+        return false;
+    const ReadingEntry& but = prs_work().readings[words_[node.word].reading];
+    if (!but.record ||
+        std::strcmp(reinterpret_cast<const char*>(but.record + but.headOffset), "but"))
+        return false;
+    int before = PARSE_NONE;
+    for (int c = firstChild(node.parent); c != PARSE_NONE && c != n; c = nodes_[c].nextSibling)
+        if (category(c) == 50)
+            before = c;
+    char name[POS_NAME_SIZE];
+    return before != PARSE_NONE && nodes_[before].firstChild == PARSE_NONE &&
+           wordCode(before, name) >= 0 && std::strncmp(name, "pn", 2) == 0 &&
+           hasFeature(nodes_[before].word, universal);
 }
 
 // Whether node n is a value joined after a sentence with the adverb that
@@ -418,8 +447,9 @@ int ParseCompletion::nounsAfterTo() const {
 
 // A noun compound that opens a unit with no verb group, whose first word is
 // also a transitive verb's base form and whose head is a bare plural noun
-// before a preposition, a bracket, a stop or the end (sort lines, display
-// system routines): a line of help says what a command does, the verb with
+// before a preposition, a bracket, a stop, the end or a participle that
+// says which (sort lines, display system routines, list files matching the
+// pattern): a line of help says what a command does, the verb with
 // its object (行をソートする), whose tree otherwise costs more for the verb's
 // rarer reading. A head whose chosen sense takes the first word as the
 // modifier its frame asks for (file names: a document's name) stays a
@@ -469,7 +499,117 @@ int ParseCompletion::commandsAsCompounds() const {
         return 1;
     const char* after = nameOf(order[last + 1]);
     return std::strcmp(after, "pre") == 0 || std::strcmp(after, "prd") == 0 ||
-           std::strcmp(after, "prl") == 0;
+           std::strcmp(after, "prl") == 0 || std::strcmp(after, "avn") == 0 ||
+           std::strncmp(after, "rt", 2) == 0 || std::strncmp(after, "pt", 2) == 0;
+}
+
+// Past participles of verbs of two objects before a head that come right
+// after a noun (a file named foo read as a file and a named foo, or with
+// file a compound's modifier): such a participle says what a thing is named
+// or given after its noun, with the object the passive keeps
+// (fooと名付けられたファイル). Other participles between nouns stay (file
+// modified time). An -ing participle or an adjective before a head right
+// after a plural noun is priced the same: a plural noun modifies no head, so
+// the participle goes with it and takes the head as its object (files
+// matching PATTERN: PATTERNに一致するファイル).
+int ParseCompletion::participlesAfterNouns() const {
+    const auto token = [&](int w) { return prs_work().readings[words_[w].reading].token; };
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        char name[POS_NAME_SIZE];
+        if (nodes_[n].category != 30 || wordCode(n, name) < 0 ||
+            (!((name[0] == 'p' || name[0] == 'r') && std::strchr("ti", name[1])) &&
+             std::strcmp(name, "adj") != 0))
+            continue;
+        char own[POS_NAME_SIZE];
+        std::memcpy(own, name, sizeof own);
+        const TokenRecord* t = token(nodes_[n].word);
+        int before = PARSE_NONE;
+        for (int w = 0; w < wordCount_; ++w)
+            if (words_[w].reading != PARSE_NO_INDEX && token(w)->start < t->start &&
+                (before == PARSE_NONE || token(w)->start > token(before)->start))
+                before = w;
+        if (before == PARSE_NONE)
+            continue;
+        pos_name(token(before)->code >> 4, name);
+        // A plural noun before it: a noun that modifies a head is singular
+        // (files matching PATTERN is files and a participle with its object).
+        if (std::strncmp(name, "noup", 4) == 0 && own[0] != 'p') {
+            ++count;
+            continue;
+        }
+        if (own[0] != 'p' || std::strncmp(name, "nou", 3) != 0 || !inSearch(t))
+            continue;
+        const PrsSearch& s = prs_search();
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start == t->start &&
+                std::strcmp(pos_name(s.tokens[i].code >> 4, name), "pt2") == 0) {
+                ++count;
+                break;
+            }
+    }
+    return count;
+}
+
+// Object clauses without that whose subject is a noun and whose verb, with
+// no auxiliary, is a past that is also a past participle (print the arguments passed to the
+// program, edits a file called foo): the participle says which of the
+// verb's objects, after the noun; a clause without that after a verb of
+// saying or knowing has a pronoun for its subject (I think he left).
+int ParseCompletion::participleClauseObjects() const {
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        int v = firstChild(n);
+        if (nodes_[n].category != 5 || v == PARSE_NONE || nodes_[v].nextSibling != PARSE_NONE ||
+            category(v) != 16 || !nodes_[v].hasWord ||
+            words_[nodes_[v].word].reading == PARSE_NO_INDEX)
+            continue;
+        char name[POS_NAME_SIZE];
+        int subject = child(v, 21);
+        bool auxiliary = false;
+        for (int c = firstChild(v); c != PARSE_NONE; c = nodes_[c].nextSibling)
+            auxiliary = auxiliary || (category(c) == 19 && wordCode(c) >= 0);
+        if (auxiliary || wordCode(v, name) < 0 || name[0] != 'v' || subject == PARSE_NONE ||
+            wordCode(subject, name) < 0 || std::strncmp(name, "nou", 3) != 0)
+            continue;
+        const TokenRecord* t = prs_work().readings[words_[nodes_[v].word].reading].token;
+        if (!inSearch(t))
+            continue;
+        const PrsSearch& s = prs_search();
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start == t->start && pos_name(s.tokens[i].code >> 4, name)[0] == 'p' &&
+                std::strchr("ti", name[1])) {
+                ++count;
+                break;
+            }
+    }
+    return count;
+}
+
+// Words read as a verb where a noun of the technical-term dictionary starts
+// with them and spans the next word too (cross compilation issues, add
+// directory to search list): the compound is the term, its first word no
+// verb of its own.
+int ParseCompletion::termsReadAsVerbs() const {
+    const PrsSearch& s = prs_search();
+    int count = 0;
+    for (int w = 0; w < wordCount_; ++w) {
+        if (words_[w].reading == PARSE_NO_INDEX)
+            continue;
+        const TokenRecord* t = prs_work().readings[words_[w].reading].token;
+        char name[POS_NAME_SIZE];
+        pos_name(t->code >> 4, name);
+        if (!inSearch(t) || !std::strchr("iv", name[0]) || !std::strchr("ti", name[1]))
+            continue;
+        for (int i = 0; i < s.tokenCount; ++i)
+            if (s.tokens[i].start == t->start && s.tokens[i].length > t->length &&
+                (s.tokens[i].code & 15) == kTermPrefix &&
+                std::strncmp(pos_name(s.tokens[i].code >> 4, name), "nou", 3) == 0) {
+                ++count;
+                break;
+            }
+    }
+    return count;
 }
 
 // Whether a modifier slot of word w's chosen frame is filled by the node of

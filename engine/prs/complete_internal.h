@@ -50,6 +50,7 @@ private:
     int addWord(int node, uint16_t readingIndex);
     uint32_t codeFlags(const ParseWord& w) const;
     int misreadings() const;
+    bool butAfterUniversal(int n) const;
     int pronounsAfterIndirectObjects() const;
     bool alternativeValue(int n, const char* adverb = nullptr) const;
     int complementizerObjects() const;
@@ -60,6 +61,9 @@ private:
     int presentsAfterPasts() const;
     int participlesBesidePassives() const;
     int commandsAsCompounds() const;
+    int participlesAfterNouns() const;
+    int participleClauseObjects() const;
+    int termsReadAsVerbs() const;
     // Whether t is one of the search's tokens, whose list the checks that
     // read a word's other readings walk: completion run outside a search
     // (its tests) finds the list left from an earlier one.

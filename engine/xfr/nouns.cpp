@@ -340,18 +340,20 @@ void many_people(int n) {
 }
 
 // A bound of a number follows it in Japanese (more than 1,000 employees:
-// 1,000人以上の従業員), while approximations go before (約2時間): the bound's
-// text moves behind the number, before its の, or behind the unit that the
-// number counts (10ドル未満).
+// 1,000人以上の従業員; version 2 or later: バージョン2以降), while
+// approximations go before (約2時間): the bound's text moves behind the
+// number, before its の, or behind the unit that the number counts (10ドル未満).
 void bound_after_number(int n) {
     const TransferWord* number = xfr_word_at(n);
-    if (!number || std::strncmp(number->posName, "num", 3) != 0)
+    if (!number || (std::strncmp(number->posName, "num", 3) != 0 &&
+                    std::strncmp(number->posName, "nad", 3) != 0))
         return;
+    static constexpr std::string_view kBounds[] = {"以上", "未満", "以下", "以降", "以前"};
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* w = xfr_word_at(c);
         if (!xfr_is(c, "A") || !w || !w->equivText ||
-            (std::strcmp(w->equivText, "以上") != 0 && std::strcmp(w->equivText, "未満") != 0 &&
-             std::strcmp(w->equivText, "以下") != 0))
+            std::find(std::begin(kBounds), std::end(kBounds), std::string_view(w->equivText)) ==
+                std::end(kBounds))
             continue;
         int p = xfr_at(n).parent;
         bool unit = xfr_valid(p) && xfr_word_is_kind(xfr_word_at(p), {cname_code("UNIT")});

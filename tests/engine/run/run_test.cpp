@@ -1258,6 +1258,32 @@ TEST_F(RunUnit, ADeniedParticipleAfterANounKeepsItsNot) {
     expect_parts(parts);
 }
 
+// A participle after its noun says which thing, with what it takes: a
+// participle of naming its name (it is no modifier of the name, nor the verb
+// of a clause), any other its prepositional phrase (not the verb of an
+// object clause without that) or its object.
+TEST_F(RunUnit, AParticipleAfterItsNoun) {
+    const Case parts[] = {
+        {"Create a directory named DIR.", 0, "DIRと名付けられた"},
+        {"The file named foo is read.", 0, "fooと名付けられたファイルは"},
+        {"print the arguments passed to the program", 0, "渡された引数を"},
+        // After a plural noun an -ing word takes the name after it as its
+        // object: a plural noun modifies no head.
+        {"Skip files matching PATTERN.", 0, "PATTERNに一致する"},
+    };
+    expect_parts(parts);
+}
+
+// A noun before an adjective before a noun modifies the head as the adjective
+// does; it is no measure of the adjective (25 years old).
+TEST_F(RunUnit, ANounBeforeAnAdjectiveModifiesTheHead) {
+    const Case parts[] = {
+        {"directory holding third-party system-wide files", 0, "システム全体のファイルを持つ"},
+        {"He is 25 years old.", 0, "25歳"},
+    };
+    expect_parts(parts);
+}
+
 // "there" before or right after be is the formal subject of there-be, in a
 // question too and without a capital; an adverb of place after the subject
 // of a be-question is where the subject is.
@@ -2240,13 +2266,27 @@ TEST_F(RunUnit, AtMostBeforeANumber) {
     expect_parts(parts);
 }
 
-// the above before a noun refers back to what the text said (上記の); above
-// after be or a verb keeps its own readings.
+// true and false are also the values an option is set to or a function
+// returns: nouns after to and as an object (真に, 偽を).
+TEST_F(RunUnit, TrueAndFalseAsValues) {
+    const Case parts[] = {
+        {"If set to true, the file is removed.", 0, "真に"},
+        {"Returns false on error.", 0, "偽を返す"},
+        {"The statement is false.", 0, "偽である"},
+    };
+    expect_parts(parts);
+}
+
+// the above before a noun refers back to what the text said (上記の), as the
+// foregoing does, also alone (前述の); above after be or a verb keeps its own
+// readings.
 TEST_F(RunUnit, TheAboveBeforeANoun) {
     const Case parts[] = {
         {"The above example shows the format.", 0, "上記の例"},
         {"Show all of the above information.", 0, "上記の情報"},
         {"The price is above the average.", 0, "平均以上"},
+        {"The foregoing conditions must be met.", 0, "前述の"},
+        {"The foregoing applies to all files.", 0, "前述の"},
     };
     expect_parts(parts);
 }
@@ -2631,6 +2671,13 @@ TEST_F(RunUnit, PartitivesComparedQualitiesAndBounds) {
         {"Most of Vim was created by Bram Moolenaar.", 0, "Vimの大部分は"},
         {"He spent most of his time at home.", 0, "彼の時間の大部分を"},
         {"Groups of 10 or fewer people are allowed.", 0, "10人以下のグループ"},
+        // ... and after the number of a release or a level (以降, 以上).
+        {"It requires version 2 or later.", 0, "2以降を"},
+        {"Use Python 3.8 or newer.", 0, "3.8以降を"},
+        {"Set the level to 3 or higher.", 0, "3以上に"},
+        // A release after or before another: 以降の, 以前の.
+        {"The option was removed in a later release.", 0, "以降のリリース"},
+        {"Earlier versions did not support this.", 0, "以前のバージョン"},
         {"The room is used by some students.", 0, "一部の学生に使われている"},
         {"It has many more features.", 0, "ずっと多くの特徴を"},
         {"There will be many fewer invocations.", 0, "ずっと少ない"},
@@ -3331,6 +3378,11 @@ TEST_F(RunUnit, RealTextShapesThatFellBack) {
     const Case parts[] = {
         {"curl is a tool for transferring data from or to a server.", 0, "サーバーとの間で"},
         {"Files can be copied to and from the server.", 0, "サーバーとの間で"},
+        {"Insert the text before or after the line.", 0, "の前または後に"},
+        // but after all or everything is except, not a conjunction.
+        {"Print all but the last line.", 0, "を除いて"},
+        {"Everything but the file is removed.", 0, "を除いて"},
+        {"It may be run with or without arguments.", 0, "の有無にかかわらず"},
         {"It works only if you enable this option.", 0, "場合に限り"},
         {"But only if you enable this on your account page.", 0, "場合に限り"},
         {"But only if you enable this on your account page.", 0, "しかし"},
@@ -4006,7 +4058,8 @@ TEST_F(RunUnit, WhatAColonIntroducesFollowsIt) {
 }
 
 // A line of help that opens with a word that is a noun and a verb says what
-// a command does when a bare plural noun follows, which is its object; a
+// a command does when a bare plural noun follows, which is its object (also
+// with a participle after the noun that says which); a
 // head whose sense takes the first word as its modifier (a file's name) and
 // a singular head stay noun compounds.
 TEST_F(RunUnit, HelpLinesOfAVerbAndItsPluralObject) {
@@ -4019,6 +4072,8 @@ TEST_F(RunUnit, HelpLinesOfAVerbAndItsPluralObject) {
     const Case parts[] = {
         {"sort lines", 0, "を分類する"},
         {"sort lines of text files", 0, "テキストファイルの"},
+        {"list files matching the pattern", 0, "一致するファイルを"},
+        {"print lines not matching the pattern", 0, "一致しない行を表示する"},
     };
     expect_parts(parts);
 }

@@ -143,6 +143,9 @@ inline const Sentence kSentences[] = {
      "TP(SC(CL(NP(DT(The) NN(store)) VP(VP(IF(opens)) PP(at NP(NN(nine))))) .))"},
     {"bound before a number", "She/pn1s has/havs more_than/avq 3/numc dogs/noup ./prd",
      "TP(SC(CL(NP(She) VP(TF(has) NP(NN(more_than 3 NN(dogs))))) .))"},
+    {"bound after the number of a release",
+     "It/pn1s requires/vt1s version/nous 2/numc|nadc or_later/avq ./prd",
+     "TP(SC(CL(NP(It) VP(TF(requires) NP(NN(version NN(2 or_later))))) .))"},
     {"purpose infinitive",
      "I/pn1p went/vi1c to/pre|pp1 the/ar2 store/nous to/pre|pp1 buy/it1|vt1p milk/nouc ./prd",
      "TP(SC(CL(NP(I) VP(VP(VP(IF(went)) PP(to NP(DT(the) NN(store)))) TI(to - VB(TB(buy) "
@@ -177,7 +180,10 @@ inline const Sentence kSentences[] = {
     {"predeterminer", "All/det|pn1c the/ar2 students/noup passed/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(All NP(DT(the) NN(students))) VP(TF(passed))) .))"},
     {"measure before an adjective", "He/pn1s is/bevs 25/numc years/noup old/adj ./prd",
-     "TP(SC(CL(NP(He) VP(is - AP(NP(NN(25 NN(years))) AP(old)))) .))"},
+     "TP(SC(CL(NP(He) VP(is - AP(25 NN(years) AP(old)))) .))"},
+    {"noun before an adjective before the head",
+     "Copy/it1|vt1p third-party/nous system-wide/adj files/noup ./prd",
+     "TP(SC(VB(TB(Copy) NP(NN(third-party NN(AP(system-wide) NN(files))))) .))"},
     {"equative", "She/pn1s is/bevs as/pre|co3 old/adj as/pre|co3 my/pad mother/nous ./prd",
      "TP(SC(CL(NP(She) VP(is - AP(as AP(old) as NP(DT(my) NN(mother))))) .))"},
     {"object and base verb",
@@ -343,6 +349,9 @@ inline const Sentence kSentences[] = {
      "Files/noup created/vt1c|pt1 by/pre the/ar2 program/nous are/bevp small/adj ./prd",
      "TP(SC(CL(NP(NP(NN(Files)) RP(TD(created) PP(by NP(DT(the) NN(program))))) VP(are - "
      "AP(small))) .))"},
+    {"past participle of a verb of two objects with the object it keeps after the noun",
+     "He/pn1s opened/vt1c a/ar4 file/nous named/pt2 foo/nouc ./prd",
+     "TP(SC(CL(NP(He) VP(TF(opened) NP(NP(DT(a) NN(file)) RP(named NP(NN(foo)))))) .))"},
     {"relative clause after a comma, closed by a second comma",
      "The/ar2 program/nous ,/cma which/wh1|rp1 is/bevs free/adj ,/cma reads/vt1s|noup "
      "files/noup|vi1s ./prd",

@@ -1289,6 +1289,25 @@ TEST_F(EngTranslate, SensesBesideAProgramName) {
     }
 }
 
+// A compound of the term dictionary whose first word is also a verb reads
+// whole: the verb would split the term (cross | compilation issues).
+TEST_F(EngTranslate, ATermOpeningWithAVerbReadsWhole) {
+    const struct {
+        const char* english;
+        const char* present;
+        const char* absent;
+    } rows[] = {
+        {"cross compilation issues", "クロスコンパイル", "横切"},
+        {"add directory to search list for .m4 files", "検索リストに", "検索するには"},
+    };
+    ASSERT_EQ(eng_use_terms(), 0);
+    for (const auto& r : rows) {
+        std::string out = simple(ENG_KIND_PLAIN, r.english);
+        EXPECT_NE(out.find(r.present), std::string::npos) << r.english << ": " << out;
+        EXPECT_EQ(out.find(r.absent), std::string::npos) << r.english << ": " << out;
+    }
+}
+
 // A stain or dirt is taken away (取り除く); a part of a machine is taken off
 // (取り外す).
 TEST_F(EngTranslate, RemovalOfMatterAndParts) {
