@@ -5530,13 +5530,16 @@ page
 (n,0)
 = nous:::BOOK,TOPICAL: {ページ}
 = nous:::UNIT,MEASURE: {ページ}
+# The parent of a process, a commit or a node is no person: counted with
+# つ and had with ある (2つの親がある).
 parent
 (n,0)
 = nous:::PARENT: {親}
+= nous:::RELATION,TECHNICAL: {親}
 parents
 (n,p)
 =+noup:::PARENT: {両親}
-=+noup:::PARENT,TECHNICAL: {親}
+=+noup:::RELATION,TECHNICAL: {親}
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
@@ -5981,6 +5984,7 @@ imply
 (v,0000)
 = it1::::X{暗黙に指定する} [ON<OPTION>]{を}
 = it1::::X{暗示する} [ON]{を}
+= it1::::X{意味する} [OC]{ことを}
 = it1::::X{意味する} [ON]{を}
 invite
 (v,0000)
@@ -9586,10 +9590,12 @@ loose
 machinery
 (n)
 = nouc:::MACHINE: {機械類}
+# Mostly the participle of mark (marked as deleted: 削除済みとしてマークされた);
+# the adjective of a marked change comes after it.
 marked
 (a)
-= adj::::A{著しい}
-= adj::::0{印のついた}
+=$adj::::A{著しい}
+=$adj::::0{印のついた}
 mate
 (n,0)
 = nous:::ACQUAINTANCE: {仲間}
@@ -12000,12 +12006,15 @@ probable
 productivity
 (n)
 = nouc:::RATIO: {生産性}
+# A program prompts before it acts (上書きする前に確認する); software text
+# writes the verb far more often than the adjective (a prompt reply). What it
+# prompts for is a phrase of its own.
 prompt
-(a,00)
-= adj::::O{即座の}
 (v,0000)
-=@it1::::S{促す} [ON]{を}
-=@ii1:::TECHNICAL:X{確認する}
+= it1::::S{促す} [ON]{を}
+= ii1:::TECHNICAL:X{確認する}
+(a,00)
+=@adj::::O{即座の}
 (n,0)
 =@nous:::SIGN: {催促}
 =@nous:::SIGN,TECHNICAL: {プロンプト}
@@ -14090,3 +14099,18 @@ interactive
 (a)
 = adj::::V{インタラクティブな}
 = adj:::TECHNICAL:V{対話的な}
+#
+# Adjectives of software's documentation whose everyday sense the import
+# gives alone or first: a third party of an agreement (第三者) beside
+# third-party software (サードパーティ製の); an unsupported claim (根拠のない)
+# beside an unsupported format (サポートされていない).
+third-party
+(a)
+= adj::::O{第三者の}
+= adj:::TECHNICAL:O{サードパーティ製の}
+(n,0)
+=@nous:::HUMAN: {第三者}
+unsupported
+(a)
+= adj::::A{根拠のない}
+= adj:::TECHNICAL:A{サポートされていない}
