@@ -5455,6 +5455,9 @@ construct
 (v,0000)
 = it1:::MAKING:X{建設する} [ON]{を}
 = it1:::MAKING:I{組み立てる} [ON]{を}
+(n,0)
+=@nous:::IDEA: {構成概念}
+=@nous:::LANGUAGE,TECHNICAL: {構文}
 county
 (n,0)
 = nous:::AREA: {郡}
@@ -14114,3 +14117,22 @@ unsupported
 (a)
 = adj::::A{根拠のない}
 = adj:::TECHNICAL:A{サポートされていない}
+#
+# Words of software's documentation whose import reads only another thing
+# (束, イワナ, 冗長に): a batch of jobs (バッチ), char as the short form of
+# character, a construct of a language (構文), a program reporting verbosely.
+batch
+(n,0)
+= nous:::PORTION: {一群}
+= nous:::PORTION,TECHNICAL: {バッチ}
+char
+(n,0)
+= nous:::FISH: {イワナ}
+= nous:::WORD,TECHNICAL: {文字}
+(v,0000)
+=@it1::::S{焦がす} [ON]{を}
+=@ii1::::I{焦げる}
+verbosely
+(adv)
+= av1:::: {冗長に}
+= av1:::TECHNICAL: {詳細に}
