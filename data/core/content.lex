@@ -14136,3 +14136,18 @@ verbosely
 (adv)
 = av1:::: {冗長に}
 = av1:::TECHNICAL: {詳細に}
+#
+# Verbs of software that the import knows in their everyday sense only: a
+# cache or an index is rebuilt (再構築する), a town 再建する; source or a tag
+# annotated has notes (注釈を付ける), annotated source 注釈付きの.
+rebuild
+(v,9900,rebuilt,rebuilt)
+= it1::::X{再建する} [ON]{を}
+= it1:::TECHNICAL:X{再構築する} [ON]{を}
+annotate
+(v,0000)
+= it1::::X{注解する} [ON]{を}
+= it1:::TECHNICAL:I{注釈を付ける} [ON]{に}
+annotated
+(a)
+= adj::::O{注釈付きの}
