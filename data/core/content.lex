@@ -14151,3 +14151,21 @@ annotate
 annotated
 (a)
 = adj::::O{注釈付きの}
+#
+# Words of networks and access whose import reads only the everyday sense:
+# incoming data is received (受信した), a right is delegated (委任), data is
+# retrieved from where it is kept (取得する).
+incoming
+(a)
+= adj::::0{入ってくる}
+= adj:::TECHNICAL:0{受信した}
+(n,0)
+=@nous:::ACTION: {入場}
+delegation
+(n,0)
+= nous:::ORGANIZATION: {代表団}
+= nous:::ACTION,TECHNICAL: {委任}
+retrieve
+(v,0000)
+= it1::::S{取り戻す} [ON]{を}
+= it1:::TECHNICAL:X{取得する} [ON]{を}
