@@ -9699,6 +9699,7 @@ routine
 seed
 (n,0)
 = nous:::PLANT: {種}
+= nous:::NUMERAL,TECHNICAL: {シード}
 September
 (n,0)
 = nous:::MONTH: {9月}
@@ -10795,6 +10796,7 @@ lawyer
 legend
 (n,0)
 = nous:::STORY,TOPICAL: {伝説}
+= nous:::SIGN,TECHNICAL: {凡例}
 loom
 (v,0000)
 = ii1::::I{ぼんやり現れる}
@@ -14169,3 +14171,38 @@ retrieve
 (v,0000)
 = it1::::S{取り戻す} [ON]{を}
 = it1:::TECHNICAL:X{取得する} [ON]{を}
+#
+# Nouns of software whose import gives an everyday or rare sense first: a
+# revision of a repository (リビジョン) beside a revised text (改訂),
+# duplicates (重複), the severity of a message
+# (重大度), the duration of a thing (期間, 時間), the buckets of a hash
+# (バケット), a range given inclusive (両端を含む); a seed of random numbers
+# is シード.
+revision
+(n,0)
+= nous:::CHANGE: {改訂}
+= nous:::CHANGE,TECHNICAL: {リビジョン}
+duplicate
+(n,0)
+= nous:::DOCUMENT: {写し}
+= nous:::THING,TECHNICAL: {重複}
+(v,0000)
+=@it1::::X{複製する} [ON]{を}
+(a)
+=@adj::::0{重複した}
+severity
+(n)
+= nouc:::PROPERTY: {厳しさ}
+= nouc:::PROPERTY,TECHNICAL: {重大度}
+duration
+(n,0)
+= nous:::PERIOD: {期間}
+= nous:::PERIOD,TECHNICAL: {時間}
+bucket
+(n,0)
+= nous:::CONTAINER: {バケツ}
+= nous:::CONTAINER,TECHNICAL: {バケット}
+inclusive
+(a)
+= adj::::V{包括的な}
+= adj:::TECHNICAL:M{両端を含む}
