@@ -7825,6 +7825,7 @@ association
 (n,0)
 = nous:::ASSOCIATION: {協会}
 = nous:::RELATION: {関連}
+= nous:::RELATION,TECHNICAL: {関連付け}
 background
 (n,0)
 = nous:::POSITION: {背景}
@@ -8654,6 +8655,14 @@ split
 = it1::::X{分割する} [ON]{を}
 = it1::::R{割る} [ON]{を}
 = ii1::::I{割れる}
+(n,0)
+=@nous:::CHANGE: {分裂}
+=@nous:::CHANGE,TECHNICAL: {分割}
+# The plural of the noun; the import reads it as the gymnast's splits (股割り).
+splits
+(n,p)
+=+noup:::CHANGE: {分裂}
+=+noup:::CHANGE,TECHNICAL: {分割}
 status
 (n,0)
 = nouc:::RANK: {地位}
@@ -14206,3 +14215,15 @@ inclusive
 (a)
 = adj::::V{包括的な}
 = adj:::TECHNICAL:M{両端を含む}
+#
+# A program emulates another (エミュレートする) as a person emulates a hero
+# (見習う); the dependences of modules are 依存関係, a person's 依存 (the
+# import gives addiction first).
+emulate
+(v,0000)
+= it1::::W{見習う} [ON]{を}
+= it1:::TECHNICAL:X{エミュレートする} [ON]{を}
+dependence
+(n,0)
+= nous:::CONDITION: {依存}
+= nous:::RELATION,TECHNICAL: {依存関係}
