@@ -11670,6 +11670,9 @@ buffer
 = nous:::OBJECT: {緩衝物}
 = nous:::COMPUTER: {バッファー}
 = nous:::COMPUTER,TECHNICAL: {バッファ}
+(v,1101)
+=@it1::::X{緩和する} [ON]{を}
+=@it1:::TECHNICAL:X{バッファリングする} [ON]{を}
 bumblebee
 (n,0)
 = nous:::INSECT: {マルハナバチ}
@@ -14227,3 +14230,10 @@ dependence
 (n,0)
 = nous:::CONDITION: {依存}
 = nous:::RELATION,TECHNICAL: {依存関係}
+#
+# What waits its turn: a job pending in a queue (保留中の), a case pending in
+# a court (未決の).
+pending
+(a)
+= adj::::O{未決の}
+= adj:::TECHNICAL:O{保留中の}
