@@ -14237,3 +14237,9 @@ pending
 (a)
 = adj::::O{未決の}
 = adj:::TECHNICAL:O{保留中の}
+#
+# Compatible with a thing: 互換性がある (the import gives the clipped
+# loanword コンパチ).
+compatible
+(a)
+= adj::::R{互換性がある} ([P(with)N]{と})

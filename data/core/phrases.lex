@@ -3213,3 +3213,11 @@ or higher
 or above
 (adv)
 =$avq:::: {以上}
+#
+# One at a time (line by line: 1行ずつ, word by word: 1語ずつ).
+line by line
+(adv)
+= av1:::: {1行ずつ}
+word by word
+(adv)
+= av1:::: {1語ずつ}
