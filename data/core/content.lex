@@ -3361,6 +3361,7 @@ treatment
 (n,0)
 = nous:::TREATMENT: {治療}
 = nous:::ACTION: {扱い}
+= nous:::ACTION,TECHNICAL: {扱い}
 court
 (n,0)
 = nous:::GOVERNMENT: {裁判所}
@@ -13466,9 +13467,8 @@ hunk
 = nous:::PORTION,TECHNICAL: {ハンク}
 dependency
 (n,0)
-= nous:::CONDITION: {属国}
-= nous:::CONDITION: {属領}
-= nous:::CONDITION: {付属品}
+= nous:::CONDITION: {依存}
+= nous:::AREA: {属領}
 = nous:::CONDITION,TECHNICAL: {依存関係}
 preference
 (n,0)
