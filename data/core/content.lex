@@ -3361,7 +3361,7 @@ treatment
 (n,0)
 = nous:::TREATMENT: {治療}
 = nous:::ACTION: {扱い}
-= nous:::ACTION,TECHNICAL: {扱い}
+= nous:::ACTION,TECHNICAL,EVERYDAY: {扱い}
 court
 (n,0)
 = nous:::GOVERNMENT: {裁判所}
@@ -5539,7 +5539,7 @@ page
 parent
 (n,0)
 = nous:::PARENT: {親}
-= nous:::RELATION,TECHNICAL: {親}
+= nous:::RELATION,TECHNICAL,EVERYDAY: {親}
 parents
 (n,p)
 =+noup:::PARENT: {両親}
@@ -7826,7 +7826,7 @@ association
 (n,0)
 = nous:::ASSOCIATION: {協会}
 = nous:::RELATION: {関連}
-= nous:::RELATION,TECHNICAL: {関連付け}
+= nous:::RELATION,TECHNICAL,EVERYDAY: {関連付け}
 background
 (n,0)
 = nous:::POSITION: {背景}
@@ -8658,12 +8658,12 @@ split
 = ii1::::I{割れる}
 (n,0)
 =@nous:::CHANGE: {分裂}
-=@nous:::CHANGE,TECHNICAL: {分割}
+=@nous:::CHANGE,TECHNICAL,EVERYDAY: {分割}
 # The plural of the noun; the import reads it as the gymnast's splits (股割り).
 splits
 (n,p)
 =+noup:::CHANGE: {分裂}
-=+noup:::CHANGE,TECHNICAL: {分割}
+=+noup:::CHANGE,TECHNICAL,EVERYDAY: {分割}
 status
 (n,0)
 = nouc:::RANK: {地位}
@@ -9585,6 +9585,12 @@ instruction
 = nous:::SPEECH,TOPICAL: {指示}
 = nouc:::STUDY: {教育}
 = nous:::SOFTWARE,TECHNICAL: {命令}
+# The plural as a headword of its own, which the import reads as a manual's
+# directions only.
+instructions
+(n,p)
+=+noup:::SPEECH,TOPICAL: {指示}
+=+noup:::SOFTWARE,TECHNICAL,EVERYDAY: {命令}
 journey
 (n,0)
 = nous:::TRAVEL: {旅}
@@ -9709,7 +9715,7 @@ routine
 seed
 (n,0)
 = nous:::PLANT: {種}
-= nous:::NUMERAL,TECHNICAL: {シード}
+= nous:::NUMERAL,TECHNICAL,EVERYDAY: {シード}
 September
 (n,0)
 = nous:::MONTH: {9月}
@@ -10806,7 +10812,7 @@ lawyer
 legend
 (n,0)
 = nous:::STORY,TOPICAL: {伝説}
-= nous:::SIGN,TECHNICAL: {凡例}
+= nous:::SIGN,TECHNICAL,EVERYDAY: {凡例}
 loom
 (v,0000)
 = ii1::::I{ぼんやり現れる}
@@ -14138,7 +14144,7 @@ unsupported
 batch
 (n,0)
 = nous:::PORTION: {一群}
-= nous:::PORTION,TECHNICAL: {バッチ}
+= nous:::PORTION,TECHNICAL,EVERYDAY: {バッチ}
 char
 (n,0)
 = nous:::FISH: {イワナ}
@@ -14193,11 +14199,11 @@ retrieve
 revision
 (n,0)
 = nous:::CHANGE: {改訂}
-= nous:::CHANGE,TECHNICAL: {リビジョン}
+= nous:::CHANGE,TECHNICAL,EVERYDAY: {リビジョン}
 duplicate
 (n,0)
 = nous:::DOCUMENT: {写し}
-= nous:::THING,TECHNICAL: {重複}
+= nous:::THING,TECHNICAL,EVERYDAY: {重複}
 (v,0000)
 =@it1::::X{複製する} [ON]{を}
 (a)
@@ -14209,11 +14215,11 @@ severity
 duration
 (n,0)
 = nous:::PERIOD: {期間}
-= nous:::PERIOD,TECHNICAL: {時間}
+= nous:::PERIOD,TECHNICAL,EVERYDAY: {時間}
 bucket
 (n,0)
 = nous:::CONTAINER: {バケツ}
-= nous:::CONTAINER,TECHNICAL: {バケット}
+= nous:::CONTAINER,TECHNICAL,EVERYDAY: {バケット}
 inclusive
 (a)
 = adj::::V{包括的な}
@@ -14243,3 +14249,27 @@ pending
 compatible
 (a)
 = adj::::R{互換性がある} ([P(with)N]{と})
+#
+# Words of processors and programs whose import gives another thing first
+# (会議, 譲渡, 地区, 排す): assembly code (アセンブリ) beside a gathering
+# (集会), an assignment to a variable (代入) beside a task given (課題), the
+# zones of a disk (ゾーン), values aligned (揃える).
+assembly
+(n,0)
+= nous:::MEETING: {集会}
+= nous:::ACTION: {組み立て}
+= nous:::LANGUAGE,TECHNICAL,EVERYDAY: {アセンブリ}
+assignment
+(n,0)
+= nous:::JOB: {課題}
+= nous:::ACTION: {割り当て}
+= nous:::ACTION,TECHNICAL,EVERYDAY: {代入}
+zone
+(n,0)
+= nous:::AREA: {地帯}
+= nous:::AREA: {地域}
+= nous:::AREA,TECHNICAL,EVERYDAY: {ゾーン}
+align
+(v,0000)
+= it1::::I{揃える} [ON]{を}
+= it1::::I{並べる} [ON]{を}
