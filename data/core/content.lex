@@ -3874,6 +3874,7 @@ block
 = nous:::OBJECT,TECHNICAL: {ブロック}
 (v,0000)
 =@it1::::G{ふさぐ} [ON]{を}
+=@it1:::TECHNICAL:X{ブロックする} [ON]{を}
 catholic
 (a)
 = adj::::O{カトリックの}
