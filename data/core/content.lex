@@ -14274,3 +14274,22 @@ align
 (v,0000)
 = it1::::I{揃える} [ON]{を}
 = it1::::I{並べる} [ON]{を}
+#
+# A user or an operation that holds privileges (特権のある; the import
+# knows only the verb, 好む); a robust system (堅牢な) beside a robust person
+# (丈夫な); the grafts of a repository (グラフト) beside graft in politics
+# (汚職).
+privileged
+(a)
+= adj::::R{特権のある}
+robust
+(a)
+= adj::::V{丈夫な}
+= adj:::TECHNICAL:V{堅牢な}
+graft
+(n,0)
+= nous:::ACTION: {汚職}
+= nous:::PLANT: {接ぎ木}
+= nous:::THING,TECHNICAL,EVERYDAY: {グラフト}
+(v,0000)
+=@it1::::X{接ぎ木する} [ON]{を}
