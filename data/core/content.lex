@@ -14293,3 +14293,15 @@ graft
 = nous:::THING,TECHNICAL,EVERYDAY: {グラフト}
 (v,0000)
 =@it1::::X{接ぎ木する} [ON]{を}
+#
+# Data written or read a piece at a time: a chunk of data (チャンク) beside
+# a chunk of bread (塊). Overriding is mostly the verb's -ing form (overriding
+# the settings: 設定を上書きする); the adjective of what matters most comes
+# after it.
+chunk
+(n,0)
+= nous:::PORTION: {塊}
+= nous:::PORTION,TECHNICAL,EVERYDAY: {チャンク}
+overriding
+(a)
+=$adj::::O{最優先の}
