@@ -1003,9 +1003,13 @@ interest
 = nous:::FUNDS: {利子}
 (v,0000)
 =@it1::::I{興味を持たせる} [ON]{を}
+# A program dies when it stops on an error (異常終了する); whatever lives
+# dies (死ぬ) in any text.
 die
 (v,0000)
 = ii1::::N{死ぬ}
+= ii1::::N{死ぬ} [SN<ANIMATE>]
+= ii1:::TECHNICAL:X{異常終了する}
 far
 (adv)
 = av1:::: {遠くに}
@@ -14305,3 +14309,9 @@ chunk
 overriding
 (a)
 =$adj::::O{最優先の}
+#
+# Things that follow one another (連続する); the import gives the colloquial
+# 続けさまな.
+successive
+(a)
+= adj::::R{連続する}
