@@ -1003,13 +1003,13 @@ interest
 = nous:::FUNDS: {利子}
 (v,0000)
 =@it1::::I{興味を持たせる} [ON]{を}
-# A program dies when it stops on an error (異常終了する); whatever lives
+# A program dies when it stops, mostly on an error (終了する); whatever lives
 # dies (死ぬ) in any text.
 die
 (v,0000)
 = ii1::::N{死ぬ}
 = ii1::::N{死ぬ} [SN<ANIMATE>]
-= ii1:::TECHNICAL:X{異常終了する}
+= ii1:::TECHNICAL:X{終了する}
 far
 (adv)
 = av1:::: {遠くに}
