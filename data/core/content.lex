@@ -1003,9 +1003,13 @@ interest
 = nous:::FUNDS: {利子}
 (v,0000)
 =@it1::::I{興味を持たせる} [ON]{を}
+# A program dies when it stops, mostly on an error (終了する); whatever lives
+# dies (死ぬ) in any text.
 die
 (v,0000)
 = ii1::::N{死ぬ}
+= ii1::::N{死ぬ} [SN<ANIMATE>]
+= ii1:::TECHNICAL:X{終了する}
 far
 (adv)
 = av1:::: {遠くに}
@@ -3370,6 +3374,7 @@ treatment
 (n,0)
 = nous:::TREATMENT: {治療}
 = nous:::ACTION: {扱い}
+= nous:::ACTION,TECHNICAL,EVERYDAY: {扱い}
 court
 (n,0)
 = nous:::GOVERNMENT: {裁判所}
@@ -3888,6 +3893,7 @@ block
 = nous:::OBJECT,TECHNICAL: {ブロック}
 (v,0000)
 =@it1::::G{ふさぐ} [ON]{を}
+=@it1:::TECHNICAL:X{ブロックする} [ON]{を}
 catholic
 (a)
 = adj::::O{カトリックの}
@@ -5470,6 +5476,9 @@ construct
 (v,0000)
 = it1:::MAKING:X{建設する} [ON]{を}
 = it1:::MAKING:I{組み立てる} [ON]{を}
+(n,0)
+=@nous:::IDEA: {構成概念}
+=@nous:::LANGUAGE,TECHNICAL: {構文}
 county
 (n,0)
 = nous:::AREA: {郡}
@@ -5545,13 +5554,16 @@ page
 (n,0)
 = nous:::BOOK,TOPICAL: {ページ}
 = nous:::UNIT,MEASURE: {ページ}
+# The parent of a process, a commit or a node is no person: counted with
+# つ and had with ある (2つの親がある).
 parent
 (n,0)
 = nous:::PARENT: {親}
+= nous:::RELATION,TECHNICAL,EVERYDAY: {親}
 parents
 (n,p)
 =+noup:::PARENT: {両親}
-=+noup:::PARENT,TECHNICAL: {親}
+=+noup:::RELATION,TECHNICAL: {親}
 perceive
 (v,0000)
 = it1::::X{知覚する} [ON]{を}
@@ -5996,6 +6008,7 @@ imply
 (v,0000)
 = it1::::X{暗黙に指定する} [ON<OPTION>]{を}
 = it1::::X{暗示する} [ON]{を}
+= it1::::X{意味する} [OC]{ことを}
 = it1::::X{意味する} [ON]{を}
 invite
 (v,0000)
@@ -7833,6 +7846,7 @@ association
 (n,0)
 = nous:::ASSOCIATION: {協会}
 = nous:::RELATION: {関連}
+= nous:::RELATION,TECHNICAL,EVERYDAY: {関連付け}
 background
 (n,0)
 = nous:::POSITION: {背景}
@@ -8662,6 +8676,14 @@ split
 = it1::::X{分割する} [ON]{を}
 = it1::::R{割る} [ON]{を}
 = ii1::::I{割れる}
+(n,0)
+=@nous:::CHANGE: {分裂}
+=@nous:::CHANGE,TECHNICAL,EVERYDAY: {分割}
+# The plural of the noun; the import reads it as the gymnast's splits (股割り).
+splits
+(n,p)
+=+noup:::CHANGE: {分裂}
+=+noup:::CHANGE,TECHNICAL,EVERYDAY: {分割}
 status
 (n,0)
 = nouc:::RANK: {地位}
@@ -9583,6 +9605,12 @@ instruction
 = nous:::SPEECH,TOPICAL: {指示}
 = nouc:::STUDY: {教育}
 = nous:::SOFTWARE,TECHNICAL: {命令}
+# The plural as a headword of its own, which the import reads as a manual's
+# directions only.
+instructions
+(n,p)
+=+noup:::SPEECH,TOPICAL: {指示}
+=+noup:::SOFTWARE,TECHNICAL,EVERYDAY: {命令}
 journey
 (n,0)
 = nous:::TRAVEL: {旅}
@@ -9601,10 +9629,12 @@ loose
 machinery
 (n)
 = nouc:::MACHINE: {機械類}
+# Mostly the participle of mark (marked as deleted: 削除済みとしてマークされた);
+# the adjective of a marked change comes after it.
 marked
 (a)
-= adj::::A{著しい}
-= adj::::0{印のついた}
+=$adj::::A{著しい}
+=$adj::::0{印のついた}
 mate
 (n,0)
 = nous:::ACQUAINTANCE: {仲間}
@@ -9705,6 +9735,7 @@ routine
 seed
 (n,0)
 = nous:::PLANT: {種}
+= nous:::NUMERAL,TECHNICAL,EVERYDAY: {シード}
 September
 (n,0)
 = nous:::MONTH: {9月}
@@ -10801,6 +10832,7 @@ lawyer
 legend
 (n,0)
 = nous:::STORY,TOPICAL: {伝説}
+= nous:::SIGN,TECHNICAL,EVERYDAY: {凡例}
 loom
 (v,0000)
 = ii1::::I{ぼんやり現れる}
@@ -11665,6 +11697,9 @@ buffer
 = nous:::OBJECT: {緩衝物}
 = nous:::COMPUTER: {バッファー}
 = nous:::COMPUTER,TECHNICAL: {バッファ}
+(v,1101)
+=@it1::::X{緩和する} [ON]{を}
+=@it1:::TECHNICAL:X{バッファリングする} [ON]{を}
 bumblebee
 (n,0)
 = nous:::INSECT: {マルハナバチ}
@@ -12015,12 +12050,15 @@ probable
 productivity
 (n)
 = nouc:::RATIO: {生産性}
+# A program prompts before it acts (上書きする前に確認する); software text
+# writes the verb far more often than the adjective (a prompt reply). What it
+# prompts for is a phrase of its own.
 prompt
-(a,00)
-= adj::::O{即座の}
 (v,0000)
-=@it1::::S{促す} [ON]{を}
-=@ii1:::TECHNICAL:X{確認する}
+= it1::::S{促す} [ON]{を}
+= ii1:::TECHNICAL:X{確認する}
+(a,00)
+=@adj::::O{即座の}
 (n,0)
 =@nous:::SIGN: {催促}
 =@nous:::SIGN,TECHNICAL: {プロンプト}
@@ -13455,9 +13493,8 @@ hunk
 = nous:::PORTION,TECHNICAL: {ハンク}
 dependency
 (n,0)
-= nous:::CONDITION: {属国}
-= nous:::CONDITION: {属領}
-= nous:::CONDITION: {付属品}
+= nous:::CONDITION: {依存}
+= nous:::AREA: {属領}
 = nous:::CONDITION,TECHNICAL: {依存関係}
 preference
 (n,0)
@@ -14105,3 +14142,191 @@ interactive
 (a)
 = adj::::V{インタラクティブな}
 = adj:::TECHNICAL:V{対話的な}
+#
+# Adjectives of software's documentation whose everyday sense the import
+# gives alone or first: a third party of an agreement (第三者) beside
+# third-party software (サードパーティ製の); an unsupported claim (根拠のない)
+# beside an unsupported format (サポートされていない).
+third-party
+(a)
+= adj::::O{第三者の}
+= adj:::TECHNICAL:O{サードパーティ製の}
+(n,0)
+=@nous:::HUMAN: {第三者}
+unsupported
+(a)
+= adj::::A{根拠のない}
+= adj:::TECHNICAL:A{サポートされていない}
+#
+# Words of software's documentation whose import reads only another thing
+# (束, イワナ, 冗長に): a batch of jobs (バッチ), char as the short form of
+# character, a construct of a language (構文), a program reporting verbosely.
+batch
+(n,0)
+= nous:::PORTION: {一群}
+= nous:::PORTION,TECHNICAL,EVERYDAY: {バッチ}
+char
+(n,0)
+= nous:::FISH: {イワナ}
+= nous:::WORD,TECHNICAL: {文字}
+(v,0000)
+=@it1::::S{焦がす} [ON]{を}
+=@ii1::::I{焦げる}
+verbosely
+(adv)
+= av1:::: {冗長に}
+= av1:::TECHNICAL: {詳細に}
+#
+# Verbs of software that the import knows in their everyday sense only: a
+# cache or an index is rebuilt (再構築する), a town 再建する; source or a tag
+# annotated has notes (注釈を付ける), annotated source 注釈付きの.
+rebuild
+(v,9900,rebuilt,rebuilt)
+= it1::::X{再建する} [ON]{を}
+= it1:::TECHNICAL:X{再構築する} [ON]{を}
+annotate
+(v,0000)
+= it1::::X{注解する} [ON]{を}
+= it1:::TECHNICAL:I{注釈を付ける} [ON]{に}
+annotated
+(a)
+= adj::::O{注釈付きの}
+#
+# Words of networks and access whose import reads only the everyday sense:
+# incoming data is received (受信した), a right is delegated (委任), data is
+# retrieved from where it is kept (取得する).
+incoming
+(a)
+= adj::::0{入ってくる}
+= adj:::TECHNICAL:0{受信した}
+(n,0)
+=@nous:::ACTION: {入場}
+delegation
+(n,0)
+= nous:::ORGANIZATION: {代表団}
+= nous:::ACTION,TECHNICAL: {委任}
+retrieve
+(v,0000)
+= it1::::S{取り戻す} [ON]{を}
+= it1:::TECHNICAL:X{取得する} [ON]{を}
+#
+# Nouns of software whose import gives an everyday or rare sense first: a
+# revision of a repository (リビジョン) beside a revised text (改訂),
+# duplicates (重複), the severity of a message
+# (重大度), the duration of a thing (期間, 時間), the buckets of a hash
+# (バケット), a range given inclusive (両端を含む); a seed of random numbers
+# is シード.
+revision
+(n,0)
+= nous:::CHANGE: {改訂}
+= nous:::CHANGE,TECHNICAL,EVERYDAY: {リビジョン}
+duplicate
+(n,0)
+= nous:::DOCUMENT: {写し}
+= nous:::THING,TECHNICAL,EVERYDAY: {重複}
+(v,0000)
+=@it1::::X{複製する} [ON]{を}
+(a)
+=@adj::::0{重複した}
+severity
+(n)
+= nouc:::PROPERTY: {厳しさ}
+= nouc:::PROPERTY,TECHNICAL: {重大度}
+duration
+(n,0)
+= nous:::PERIOD: {期間}
+= nous:::PERIOD,TECHNICAL,EVERYDAY: {時間}
+bucket
+(n,0)
+= nous:::CONTAINER: {バケツ}
+= nous:::CONTAINER,TECHNICAL,EVERYDAY: {バケット}
+inclusive
+(a)
+= adj::::V{包括的な}
+= adj:::TECHNICAL:M{両端を含む}
+#
+# A program emulates another (エミュレートする) as a person emulates a hero
+# (見習う); the dependences of modules are 依存関係, a person's 依存 (the
+# import gives addiction first).
+emulate
+(v,0000)
+= it1::::W{見習う} [ON]{を}
+= it1:::TECHNICAL:X{エミュレートする} [ON]{を}
+dependence
+(n,0)
+= nous:::CONDITION: {依存}
+= nous:::RELATION,TECHNICAL: {依存関係}
+#
+# What waits its turn: a job pending in a queue (保留中の), a case pending in
+# a court (未決の).
+pending
+(a)
+= adj::::O{未決の}
+= adj:::TECHNICAL:O{保留中の}
+#
+# Compatible with a thing: 互換性がある (the import gives the clipped
+# loanword コンパチ).
+compatible
+(a)
+= adj::::R{互換性がある} ([P(with)N]{と})
+#
+# Words of processors and programs whose import gives another thing first
+# (会議, 譲渡, 地区, 排す): assembly code (アセンブリ) beside a gathering
+# (集会), an assignment to a variable (代入) beside a task given (課題), the
+# zones of a disk (ゾーン), values aligned (揃える).
+assembly
+(n,0)
+= nous:::MEETING: {集会}
+= nous:::ACTION: {組み立て}
+= nous:::LANGUAGE,TECHNICAL,EVERYDAY: {アセンブリ}
+assignment
+(n,0)
+= nous:::JOB: {課題}
+= nous:::ACTION: {割り当て}
+= nous:::ACTION,TECHNICAL,EVERYDAY: {代入}
+zone
+(n,0)
+= nous:::AREA: {地帯}
+= nous:::AREA: {地域}
+= nous:::AREA,TECHNICAL,EVERYDAY: {ゾーン}
+align
+(v,0000)
+= it1::::I{揃える} [ON]{を}
+= it1::::I{並べる} [ON]{を}
+#
+# A user or an operation that holds privileges (特権のある; the import
+# knows only the verb, 好む); a robust system (堅牢な) beside a robust person
+# (丈夫な); the grafts of a repository (グラフト) beside graft in politics
+# (汚職).
+privileged
+(a)
+= adj::::R{特権のある}
+robust
+(a)
+= adj::::V{丈夫な}
+= adj:::TECHNICAL:V{堅牢な}
+graft
+(n,0)
+= nous:::ACTION: {汚職}
+= nous:::PLANT: {接ぎ木}
+= nous:::THING,TECHNICAL,EVERYDAY: {グラフト}
+(v,0000)
+=@it1::::X{接ぎ木する} [ON]{を}
+#
+# Data written or read a piece at a time: a chunk of data (チャンク) beside
+# a chunk of bread (塊). Overriding is mostly the verb's -ing form (overriding
+# the settings: 設定を上書きする); the adjective of what matters most comes
+# after it.
+chunk
+(n,0)
+= nous:::PORTION: {塊}
+= nous:::PORTION,TECHNICAL,EVERYDAY: {チャンク}
+overriding
+(a)
+=$adj::::O{最優先の}
+#
+# Things that follow one another (連続する); the import gives the colloquial
+# 続けさまな.
+successive
+(a)
+= adj::::R{連続する}

@@ -2717,6 +2717,15 @@ in theory
 in accordance with
 (prep)
 = pre:::: {に従って}
+in compliance with
+(prep)
+= pre:::: {に従って}
+in conformance with
+(prep)
+= pre:::: {に従って}
+in conformity with
+(prep)
+= pre:::: {に従って}
 compared with
 (prep)
 = pre:::: {と比べると}
@@ -3224,3 +3233,65 @@ combinations thereof
 lack thereof
 (n)
 = nouc:::CONDITION: {その欠如}
+#
+# Help lines that tell a program how much to say (be verbose: 詳細を出力する;
+# be quiet, be silent: 出力を抑える), beside a person asked to keep quiet
+# (静かにする, 黙る). Only the bare form, which commands write.
+be verbose
+(v,iiii)
+= ii1::::X{詳細を出力する}
+be quiet
+(v,iiii)
+= ii1::::X{静かにする}
+= ii1:::TECHNICAL:I{出力を抑える}
+be silent
+(v,iiii)
+= ii1::::R{黙る}
+= ii1:::TECHNICAL:I{出力を抑える}
+#
+# What a program asks its user to give (prompt for a password: パスワードを
+# 求める), as ask for is.
+prompt for
+(v,9999,prompted for,prompted for,prompts for,prompting for)
+= it1::::I{求める} [ON]{を}
+#
+# A marked change is a noticeable one (著しい改善); marked is otherwise the
+# participle of mark, and these nouns are its common company.
+marked improvement
+(n,0)
+= nous:::CHANGE: {著しい改善}
+marked difference
+(n,0)
+= nous:::RELATION: {著しい違い}
+marked increase
+(n,0)
+= nous:::CHANGE: {著しい増加}
+marked decrease
+(n,0)
+= nous:::CHANGE: {著しい減少}
+marked decline
+(n,0)
+= nous:::CHANGE: {著しい低下}
+marked change
+(n,0)
+= nous:::CHANGE: {著しい変化}
+marked contrast
+(n,0)
+= nous:::RELATION: {著しい対照}
+#
+# A level and those above it (level 3 or higher: レベル3以上), as or more
+# bounds a number.
+or higher
+(adv)
+=$avq:::: {以上}
+or above
+(adv)
+=$avq:::: {以上}
+#
+# One at a time (line by line: 1行ずつ, word by word: 1語ずつ).
+line by line
+(adv)
+= av1:::: {1行ずつ}
+word by word
+(adv)
+= av1:::: {1語ずつ}
