@@ -2717,15 +2717,6 @@ in theory
 in accordance with
 (prep)
 = pre:::: {に従って}
-in compliance with
-(prep)
-= pre:::: {に従って}
-in conformance with
-(prep)
-= pre:::: {に従って}
-in conformity with
-(prep)
-= pre:::: {に従って}
 compared with
 (prep)
 = pre:::: {と比べると}
