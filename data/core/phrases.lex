@@ -3270,15 +3270,6 @@ marked contrast
 (n,0)
 = nous:::RELATION: {著しい対照}
 #
-# A level and those above it (level 3 or higher: レベル3以上), as or more
-# bounds a number.
-or higher
-(adv)
-=$avq:::: {以上}
-or above
-(adv)
-=$avq:::: {以上}
-#
 # One at a time (line by line: 1行ずつ, word by word: 1語ずつ).
 line by line
 (adv)
