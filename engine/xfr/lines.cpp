@@ -258,6 +258,46 @@ void only_when(int n) {
     xfr_at(n).category = '3';
 }
 
+// then opening the second of two commands joined by and (print the
+// version and then exit), whose first already joins in its て form: it
+// writes nothing (バージョンを表示して終了する).
+bool then_after_and(TransferWord* then, int v) {
+    const int link = xfr_is(v, "V") ? node_prev_sibling(v) : XFR_NONE;
+    const int first = xfr_is(link, "&") ? node_prev_sibling(link) : XFR_NONE;
+    const char* joined = xfr_is(first, "V") ? pool_text(xfr_at(first).particle) : nullptr;
+    if (!xfr_text_is(then, "then") || !xfr_head_is(xfr_word_at(link), "and") || !joined ||
+        std::strcmp(joined, "て") != 0 || node_child(v, 'S') != XFR_NONE ||
+        node_child(first, 'S') != XFR_NONE || node_child(xfr_at(v).parent, 'S') != XFR_NONE)
+        return false;
+    then->equivText = "";
+    return true;
+}
+
+// then after a comma between two commands (print this help, then exit;
+// open the file, then save it) only says the second follows the first: the
+// first verb joins in its て form and the comma and then write nothing
+// (このヘルプを表示して終了する), as help lines write their steps.
+void then_after_command(int n) {
+    TransferWord* then = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    const int v = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
+    if (then_after_and(then, v))
+        return;
+    const int comma = node_prev_sibling(n);
+    const int clause = xfr_valid(comma) ? node_prev_sibling(comma) : XFR_NONE;
+    const int first = xfr_is(clause, "2") ? node_child(clause, 'V') : XFR_NONE;
+    TransferWord* verb = xfr_word_at(first);
+    if (!xfr_text_is(then, "then") || !xfr_is(v, "V") || !xfr_is(comma, ",") || !verb ||
+        verb->wordClass != 0 || node_child(v, 'S') != XFR_NONE ||
+        node_child(first, 'S') != XFR_NONE || start_of(n) > xfr_word_at(v)->sourceStart)
+        return;
+    constexpr uint32_t IMPERATIVE = 0x4;
+    verb->equivFlags &= ~(EQUIV_PAST_ANY | EQUIV_POLITE | IMPERATIVE);
+    xfr_set_particle(first, "て");
+    xfr_at(first).joinForm = 'O';
+    then->equivText = "";
+    xfr_word_at(comma)->equivText = "";
+}
+
 }  // namespace
 
 // The latest start in the English of the words under n, the stop left out.
@@ -280,4 +320,8 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, then_after_condition);
     xfr_post_order(n, free_to);
     xfr_post_order(n, only_when);
+}
+
+void xfr_steps_after_then(int n) {
+    xfr_post_order(n, then_after_command);
 }

@@ -1549,11 +1549,15 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // keeps 以来.
         {"set the sort order (since dpkg 1.18.5)", "（dpkg 1.18.5以降）", "以来"},
         {"He has lived here since 2001.", "2001年以来", "以降"},
-        // then after a condition writes nothing; after another act it is a
-        // sequence.
+        // then after a condition writes nothing; after another command it
+        // is a sequence, the first command in its て form.
         {"If the option is set, then the file is ignored.", "、ファイルは無視される", "それから"},
         {"if CTX is specified then set the context to CTX", "CTXが指定されれば、", "それから"},
-        {"Open the file, then close it.", "それから", "ば"},
+        {"Open the file, then close it.", "ファイルを開いて", "ば"},
+        {"print this help, then exit", "このヘルプを表示して終了する", "それから"},
+        {"Print the version and then exit.", "バージョンを表示して終了する", "それから"},
+        // A statement's steps keep their then.
+        {"The program reads the file, then prints its size.", "それから", "読んで"},
         // any on what a command or an adverbial clause of documentation
         // handles is the plain noun; whichever one of a statement stays
         // どんな…でも.
