@@ -47,17 +47,52 @@ void default_value(int n) {
         xfr_move(stop, xfr_at(n).parent, value);
 }
 
-// A number after the noun default, as a note in brackets holds it (default
-// 76), is the default's value: デフォルトは76, not デフォルト76.
+// A number after the noun default (default 76), and any value after it in a
+// note in brackets (default aclocal.m4, default stderr), is the default's
+// value: デフォルトは76, not デフォルト76. So is the value after a colon in
+// such a note (default: 80).
 void default_number(int n) {
     const TransferWord* number = xfr_word_at(n);
     const int a = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE;
     TransferWord* noun = xfr_word_at(a);
-    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || !xfr_pos_is(number, "num") ||
-        !xfr_is(a, "A") || xfr_valid(xfr_at(a).nextSibling) || xfr_valid(xfr_at(a).firstChild) ||
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") ||
+        !(xfr_pos_is(number, "num") || eng_state().nestedUnit) || !xfr_is(a, "A") ||
+        xfr_valid(xfr_at(a).nextSibling) || xfr_valid(xfr_at(a).firstChild) ||
         !xfr_text_is(noun, "default"))
         return;
     noun->equivText = "デフォルトは";
+}
+
+void default_after_colon(int n) {
+    TransferWord* noun = xfr_word_at(n);
+    if (!eng_state().nestedUnit || !xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") ||
+        !xfr_text_is(noun, "default"))
+        return;
+    // The colon is the noun's own stop when the value is a piece of its own
+    // or a unit of its own (the colon ends a unit), or stands between the
+    // two.
+    const int own = xfr_at(n).firstChild;
+    const bool owned = xfr_is(own, "Y") && !xfr_valid(xfr_at(own).nextSibling);
+    const int colon = owned ? own : xfr_at(n).nextSibling;
+    const int value = owned              ? xfr_at(n).nextSibling
+                      : xfr_valid(colon) ? xfr_at(colon).nextSibling
+                                         : XFR_NONE;
+    if ((!owned && xfr_valid(own)) || !xfr_text_is(xfr_word_at(colon), ":") ||
+        (!owned && !xfr_is(value, "12")) || (xfr_valid(value) && !xfr_is(value, "12")) ||
+        (xfr_valid(value) && xfr_valid(xfr_at(value).nextSibling)))
+        return;
+    noun->equivText = "デフォルトは";
+    node_unlink(colon);
+    // A value between the colon and the end of the note joins the noun, as
+    // one piece with no comma between them.
+    const TransferWord* said = owned ? nullptr : xfr_word_at(value);
+    if (said && said->equivText && !xfr_valid(xfr_at(value).firstChild)) {
+        const int at = pool_add((std::string("デフォルトは") + said->equivText).c_str());
+        if (at >= 0) {
+            noun->equivText = pool_text(at);
+            node_unlink(value);
+        }
+    }
 }
 
 // e.g. opening a note in brackets (e.g. foo or bar) introduces examples:
@@ -313,6 +348,7 @@ int xfr_last_start(int n) {
 void xfr_line_idioms(int n) {
     xfr_post_order(n, default_value);
     xfr_post_order(n, default_number);
+    xfr_post_order(n, default_after_colon);
     xfr_post_order(n, example_note);
     xfr_post_order(n, instead_of_phrase);
     xfr_post_order(n, whether_to_pieces);

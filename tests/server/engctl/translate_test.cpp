@@ -1528,6 +1528,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Overwrite metadata of existing directories when extracting (default).",
          "上書きする（デフォルト）。", "。（"},
         {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
+        // A value after default in a note, or after default and a colon, is
+        // the default's value.
+        {"put output in FILE (default aclocal.m4)", "（デフォルトはaclocal.m4）", "トaclocal"},
+        {"set the line width (default: 72)", "（デフォルトは72）", "："},
         // Also when the command's last noun took it.
         {"sort the entries by name (default)", "する（デフォルト）", "名前（"},
         {"set the tab width (default 8)", "（デフォルトは8）", "幅（"},
