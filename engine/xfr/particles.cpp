@@ -187,9 +187,25 @@ bool not_only(int group) {
     return true;
 }
 
+// Whether the English sets the conjunction off by a comma before it (check
+// the files, but do not change them).
+bool comma_before(int conjunction) {
+    const TransferWord* link = xfr_word_at(conjunction);
+    if (!link || link->sourceStart == 0xFFFF)
+        return false;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (w && w->textBase && std::strcmp(w->textBase, ",") == 0 && w->sourceStart != 0xFFFF &&
+            w->sourceStart < link->sourceStart && w->sourceStart + 2 >= link->sourceStart)
+            return true;
+    }
+    return false;
+}
+
 // A predicate joined to the next by "but" or "so" (small but comfortable,
 // tried but failed) ends as a clause before that conjunction does:
-// 小さいが快適である, 試みたが失敗した. The conjunction writes nothing.
+// 小さいが快適である, 試みたが失敗した; a comma before but stays after が
+// (ファイルを確認するが、変更しない). The conjunction writes nothing.
 bool contrasted_predicate(int n) {
     int conjunction = xfr_at(n).nextSibling;
     const XfrClauseLink* link = xfr_clause_link(conjunction);
@@ -198,7 +214,8 @@ bool contrasted_predicate(int n) {
     bool notOnly = link->form == 0 && not_only(xfr_at(n).parent);
     if ((link->form == 'T' || notOnly) && xfr_at(n).word >= 0)
         xfr_word(xfr_at(n).word)->equivFlags &= ~EQUIV_POLITE;
-    xfr_set_particle(n, notOnly ? "だけでなく" : link->particle);
+    const bool set_off = link->form == 0 && !notOnly && comma_before(conjunction);
+    xfr_set_particle(n, notOnly ? "だけでなく" : set_off ? "が、" : link->particle);
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
     return true;

@@ -1505,6 +1505,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Like -w, but an existing file is overwritten.", "-wと同様である、しかし既存のファイル",
          "なさい"},
         {"Open the door, but the window is closed.", "ドアを開けなさい、しかし窓", "かしかし"},
+        {"check the files, but do not change them", "ファイルを確認するが、", "しかし"},
         {"Hurry up, or you will miss the bus.", "急ぎなさい、さもないと", "しかし"},
         // only before a clause of when: no complement to stress, and no
         // infinitive to look into.
