@@ -293,6 +293,18 @@ void only_when(int n) {
     xfr_at(n).category = '3';
 }
 
+// then set off by a comma opening a command (Then, restart the server.) is
+// the next step of a procedure: 次に, as next is, not それから.
+void then_opening_command(int n) {
+    TransferWord* then = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    const int v = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
+    if (!xfr_text_is(then, "then") || then->sourceStart != 0 || !then->equivText ||
+        !*then->equivText || !xfr_is(v, "V") || !xfr_is(xfr_at(n).nextSibling, ",") ||
+        node_child(v, 'S') != XFR_NONE || !(xfr_at(v).formFlags & NODE_IMPERATIVE))
+        return;
+    then->equivText = "次に";
+}
+
 // then opening the second of two commands joined by and (print the
 // version and then exit), whose first already joins in its て form: it
 // writes nothing (バージョンを表示して終了する).
@@ -354,6 +366,7 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, whether_to_pieces);
     xfr_post_order(n, since_version);
     xfr_post_order(n, then_after_condition);
+    xfr_post_order(n, then_opening_command);
     xfr_post_order(n, free_to);
     xfr_post_order(n, only_when);
 }

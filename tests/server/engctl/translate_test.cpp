@@ -1559,6 +1559,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"If the option is set, then the file is ignored.", "、ファイルは無視される", "それから"},
         {"if CTX is specified then set the context to CTX", "CTXが指定されれば、", "それから"},
         {"Open the file, then close it.", "ファイルを開いて", "ば"},
+        // Opening a command, then is the next step (次に); opening a
+        // statement it stays それから.
+        {"Then, restart the server.", "次に、", "それから"},
+        {"Then he left the room.", "それから", "次に"},
         {"print this help, then exit", "このヘルプを表示して終了する", "それから"},
         {"Print the version and then exit.", "バージョンを表示して終了する", "それから"},
         // A statement's steps keep their then.
