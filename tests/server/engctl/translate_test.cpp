@@ -1563,6 +1563,8 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // statement it stays それから.
         {"Then, restart the server.", "次に、", "それから"},
         {"Then he left the room.", "それから", "次に"},
+        // be with as follows is the copula: 次のとおりである.
+        {"The format is as follows:", "次のとおりである", "とおりある"},
         {"print this help, then exit", "このヘルプを表示して終了する", "それから"},
         {"Print the version and then exit.", "バージョンを表示して終了する", "それから"},
         // A statement's steps keep their then.
