@@ -1529,6 +1529,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Overwrite metadata of existing directories when extracting (default).",
          "上書きする（デフォルト）。", "。（"},
         {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
+        {"the file (or directory) name", "ディレクトリ）の名前", "ファイルの（"},
         // A value after default in a note, or after default and a colon, is
         // the default's value.
         {"put output in FILE (default aclocal.m4)", "（デフォルトはaclocal.m4）", "トaclocal"},
