@@ -7,6 +7,8 @@
 
 #include "engine/stages/services.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -293,6 +295,24 @@ void only_when(int n) {
     xfr_at(n).category = '3';
 }
 
+// A sentence that ends in etc. (It reads files, pipes, etc.) has its stop in
+// the abbreviation's point, which the parse reads as part of it: the sentence
+// still ends in 。. A help line (list files, pipes, etc.) has no stop.
+void stop_after_etc(int n) {
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || xfr_valid(xfr_at(n).nextSibling) ||
+        node_child(n, 'Y') != XFR_NONE || xfr_at(n).closeText >= 0)
+        return;
+    const TransferWord* last = nullptr;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (w && w->textBase && w->sourceStart != 0xFFFF &&
+            (!last || w->sourceStart > last->sourceStart))
+            last = w;
+    }
+    if (!eng_state().helpLine && !xfr_pieces() && last && strcasecmp(last->textBase, "etc.") == 0)
+        xfr_at(n).closeText = int16_t(xbuf_add("。"));
+}
+
 // then set off by a comma opening a command (Then, restart the server.) is
 // the next step of a procedure: 次に, as next is, not それから.
 void then_opening_command(int n) {
@@ -367,6 +387,7 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, since_version);
     xfr_post_order(n, then_after_condition);
     xfr_post_order(n, then_opening_command);
+    xfr_post_order(n, stop_after_etc);
     xfr_post_order(n, free_to);
     xfr_post_order(n, only_when);
 }

@@ -927,13 +927,23 @@ void joined_predicate_nouns(int n) {
     if (xfr_at(n).word >= 0 || count < 2)
         return;
     const char* const between = members ? (count == 2 ? "と" : "、") : "であり";
+    // A list left open (gzip, bzip2, etc.) takes など right after its last
+    // member: gzip、bzip2などである.
+    const TransferWord* lastWord = xfr_word_at(last);
+    const bool open = members && std::strcmp(lastWord->equivText, "など") == 0;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* w = xfr_is(c, "V") ? xfr_word_at(c) : nullptr;
         if (members && c == last)
             continue;
-        int at =
-            w ? xbuf_add((std::string(w->equivText) + (c == last ? "でもあ" : between)).c_str())
-              : -1;
+        const bool beforeEtc =
+            open && xfr_valid(xfr_at(c).nextSibling) &&
+            (xfr_at(c).nextSibling == last || (xfr_is(xfr_at(c).nextSibling, ",") &&
+                                               xfr_at(xfr_at(c).nextSibling).nextSibling == last));
+        int at = w ? xbuf_add((std::string(w->equivText) + (c == last   ? "でもあ"
+                                                            : beforeEtc ? ""
+                                                                        : between))
+                                  .c_str())
+                   : -1;
         if (at < 0)
             continue;
         w->equivText = xbuf_text(at);

@@ -1530,6 +1530,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
          "上書きする（デフォルト）。", "。（"},
         {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
         {"the file (or directory) name", "ディレクトリ）の名前", "ファイルの（"},
+        // A list left open takes など right after its last member, and the
+        // point of etc. ending a sentence is its stop too.
+        {"Examples are files, directories, etc.", "ディレクトリなどである。", "、など"},
+        {"It prints files, directories, etc.", "ディレクトリなどを表示する。", "、など"},
         // A value after default in a note, or after default and a colon, is
         // the default's value.
         {"put output in FILE (default aclocal.m4)", "（デフォルトはaclocal.m4）", "トaclocal"},
