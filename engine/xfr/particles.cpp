@@ -843,6 +843,26 @@ void paired_conjunction(int n) {
     }
 }
 
+// either before predicates joined by or (is either small or large, must be
+// either true or false): the か between them offers the choice, and either
+// writes nothing (小さいか大きい), where before nouns it is のどちらか. The
+// predicates are a group that a verb node stands for, apart from the tree.
+void either_predicates() {
+    for (int n = 0; n < xfr_state().nodeCount; ++n) {
+        TransferWord* either = xfr_is(n, "&") ? xfr_word_at(n) : nullptr;
+        const int group = xfr_at(n).parent;
+        if (!either || !word_named(n, "either") || !xfr_valid(group))
+            continue;
+        for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+            const TransferWord* w = xfr_is(c, "V") ? xfr_word_at(c) : nullptr;
+            if (w && w->conjType != 0) {
+                either->equivText = "";
+                break;
+            }
+        }
+    }
+}
+
 // Prepositional phrases joined by and or or: phrases of one preposition
 // share its particle after the last noun, the nouns joined as nouns are
 // (リストとIRCで); else and is a comma, the phrases side by side (各ファイルに、
@@ -1083,6 +1103,7 @@ void xfr_particles(int n) {
         last_coordinated_verb(k);
     });
     xfr_post_order(n, paired_conjunction);
+    either_predicates();
     xfr_post_order(n, joined_places);
     xfr_post_order(n, copula_before_koto);
     xfr_post_order(n, span_of_frequency);

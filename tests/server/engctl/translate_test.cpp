@@ -1534,6 +1534,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // point of etc. ending a sentence is its stop too.
         {"Examples are files, directories, etc.", "ディレクトリなどである。", "、など"},
         {"It prints files, directories, etc.", "ディレクトリなどを表示する。", "、など"},
+        // either before predicates joined by or writes nothing; before nouns
+        // it is のどちらか.
+        {"It is either small or large.", "小さいか大きい", "どちらか"},
+        {"Use either gzip or bzip2.", "gzipかbzip2のどちらか", "どちらかの"},
         // A value after default in a note, or after default and a colon, is
         // the default's value.
         {"put output in FILE (default aclocal.m4)", "（デフォルトはaclocal.m4）", "トaclocal"},
