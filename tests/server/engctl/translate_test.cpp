@@ -1538,6 +1538,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // it is のどちらか.
         {"It is either small or large.", "小さいか大きい", "どちらか"},
         {"Use either gzip or bzip2.", "gzipかbzip2のどちらか", "どちらかの"},
+        // as after the main clause with it or they as subject: the way; with
+        // a noun of its own: the reason.
+        {"Lines are printed as they appear in the file.", "現れるように", "ので"},
+        {"The command fails as the file is missing.", "ので", "ように"},
         // A value after default in a note, or after default and a colon, is
         // the default's value.
         {"put output in FILE (default aclocal.m4)", "（デフォルトはaclocal.m4）", "トaclocal"},
