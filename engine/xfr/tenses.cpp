@@ -294,12 +294,22 @@ bool participle_supposed(int n) {
     return c && std::strncmp(c->posName, "cif", 3) == 0;
 }
 
-// Whether verb n says what for: an infinitive or a for-phrase.
+// Whether verb n says what for, as what or by what: an infinitive, or a
+// phrase of for, as or by a thing (is used as the date, is used by the
+// shell). People who use a thing (is used by some students) keep using it.
 bool use_said(int n) {
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_is(c, "6") || (xfr_is(c, "DP") && xfr_head_is(xfr_word_at(c), "for")) ||
-            (xfr_is(c, "O") && xfr_head_is(xfr_word_at(xfr_at(c).marker), "for")))
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "6"))
             return true;
+        const TransferWord* p = xfr_is(c, "DP")  ? xfr_word_at(c)
+                                : xfr_is(c, "O") ? xfr_word_at(xfr_at(c).marker)
+                                                 : nullptr;
+        const TransferWord* doer = xfr_word_at(node_child(c, 'O'));
+        if (xfr_head_is(p, "for") || xfr_head_is(p, "as") ||
+            (xfr_head_is(p, "by") && doer &&
+             !xfr_word_is_kind(doer, {sem_codes().human, cname_code("ORGANIZATION")})))
+            return true;
+    }
     return false;
 }
 
@@ -339,8 +349,9 @@ void present_passive(int n) {
         w->equivFlags |= EQUIV_PAST;
         return;
     }
-    // What a thing is used for (is used to set the mode, for debugging) is
-    // done each time it is: 設定するのに使われる.
+    // What a thing is used for, as or by (is used to set the mode, for
+    // debugging, as the date, by the shell) is done each time it is:
+    // 設定するのに使われる, 日付として使われる.
     if (present && xfr_sense_has(w, {"SPENDING"}) && use_said(n))
         return;
     // So is what a program does to its data (the option is ignored: 無視される).

@@ -1542,6 +1542,8 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // a noun of its own: the reason.
         {"Lines are printed as they appear in the file.", "現れるように", "ので"},
         {"The command fails as the file is missing.", "ので", "ように"},
+        // What a thing is used as or by is done each time: 使われる.
+        {"The mtime of the file is used as the date.", "日付として使われる", "ている"},
         // A value after default in a note, or after default and a colon, is
         // the default's value.
         {"put output in FILE (default aclocal.m4)", "（デフォルトはaclocal.m4）", "トaclocal"},
