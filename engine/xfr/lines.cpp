@@ -295,6 +295,30 @@ void only_when(int n) {
     xfr_at(n).category = '3';
 }
 
+// A note in brackets that opens with or or and before a noun alone (the file
+// (or directory) name) adds an alternative to the word before it: the
+// conjunction leads the noun with no comma between (またはディレクトリ,
+// およびディレクトリ), as the parse leaves them two pieces.
+void conjunction_opening_note(int n) {
+    const int first = xfr_is(n, "z") ? xfr_at(n).firstChild : XFR_NONE;
+    const int next = xfr_valid(first) ? xfr_at(first).nextSibling : XFR_NONE;
+    const TransferWord* link = xfr_word_at(first);
+    if (!eng_state().nestedUnit || !xfr_is(first, "1") || !xfr_is(next, "1") ||
+        xfr_valid(xfr_at(first).firstChild) || !link || !link->equivText ||
+        !xfr_pos_is(link, "cco") || xfr_at(next).preText >= 0 ||
+        xfr_valid(xfr_at(next).nextSibling) || !xfr_word_at(next) ||
+        xfr_word_at(next)->wordClass != 4)
+        return;
+    // A noun and its adjectives only: a clause after the conjunction (or
+    // program that you specified, or if ...) stays set off by its comma.
+    for (int c = xfr_at(next).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "A"))
+            return;
+    // and, which joins nouns with a と after the first, leads as および.
+    xfr_at(next).preText = int16_t(xbuf_add(xfr_text_is(link, "and") ? "および" : link->equivText));
+    node_unlink(first);
+}
+
 // A sentence that ends in etc. (It reads files, pipes, etc.) has its stop in
 // the abbreviation's point, which the parse reads as part of it: the sentence
 // still ends in 。. A help line (list files, pipes, etc.) has no stop.
@@ -388,6 +412,7 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, then_after_condition);
     xfr_post_order(n, then_opening_command);
     xfr_post_order(n, stop_after_etc);
+    xfr_post_order(n, conjunction_opening_note);
     xfr_post_order(n, free_to);
     xfr_post_order(n, only_when);
 }

@@ -1530,6 +1530,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
          "上書きする（デフォルト）。", "。（"},
         {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
         {"the file (or directory) name", "ディレクトリ）の名前", "ファイルの（"},
+        // A note that opens with or or and leads its noun with no comma.
+        {"Print the names (or numbers) of the users.", "（または数）", "または、"},
+        {"Remove the files (and directories).", "（およびディレクトリ）", "（と"},
         // A list left open takes など right after its last member, and the
         // point of etc. ending a sentence is its stop too.
         {"Examples are files, directories, etc.", "ディレクトリなどである。", "、など"},
