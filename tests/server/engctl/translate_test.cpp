@@ -1547,6 +1547,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"The command fails as the file is missing.", "ので", "ように"},
         // What a thing is used as or by is done each time: 使われる.
         {"The mtime of the file is used as the date.", "日付として使われる", "ている"},
+        // may over a passive of supplying: what the reader can do; of other
+        // verbs what might happen.
+        {"This option may be given more than once.", "指定できる", "かもしれない"},
+        {"The file may be compressed.", "かもしれない", "できる"},
         // A value after default in a note, or after default and a colon, is
         // the default's value.
         {"put output in FILE (default aclocal.m4)", "（デフォルトはaclocal.m4）", "トaclocal"},
