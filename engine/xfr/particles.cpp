@@ -216,6 +216,11 @@ bool contrasted_predicate(int n) {
         xfr_word(xfr_at(n).word)->equivFlags &= ~EQUIV_POLITE;
     const bool set_off = link->form == 0 && !notOnly && comma_before(conjunction);
     xfr_set_particle(n, notOnly ? "だけでなく" : set_off ? "が、" : link->particle);
+    // Set off by its comma, the first ends as a clause in the style of the
+    // predicate after it (確認しますが、変更しません).
+    const TransferWord* after = xfr_word_at(xfr_at(conjunction).nextSibling);
+    if (set_off && after && (after->equivFlags & EQUIV_POLITE) && xfr_at(n).word >= 0)
+        xfr_word(xfr_at(n).word)->equivFlags |= EQUIV_POLITE;
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
     return true;

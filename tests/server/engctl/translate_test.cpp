@@ -472,6 +472,8 @@ TEST_F(EngTranslate, AnOpenListEndsInNado) {
     expectHoldsIn({
         {"K", "The box contains apples, oranges, etc.", "オレンジなど", "、など"},
         {"KT", "The archive contains files, directories, links, etc.", "リンクなど", "、など"},
+        // が keeps the polite style of the predicate after it.
+        {"KDT", "check the files, but do not change them", "確認しますが、", "確認するが"},
     });
 }
 
