@@ -1553,6 +1553,8 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // verbs what might happen.
         {"This option may be given more than once.", "指定できる", "かもしれない"},
         {"The file may be compressed.", "かもしれない", "できる"},
+        // only before joined nouns: だけ after the last of them.
+        {"show only errors and warnings", "エラーと警告だけを", "だけエラー"},
         // A value after default in a note, or after default and a colon, is
         // the default's value.
         {"put output in FILE (default aclocal.m4)", "（デフォルトはaclocal.m4）", "トaclocal"},
