@@ -1,7 +1,9 @@
 // Idioms of documentation lines that transfer gives their Japanese shape:
-// Defaults to X (デフォルトはX), a note opening with e.g. (例：), instead of
-// before a prepositional phrase (…からではなく), whether to V (…するかどうか),
-// since and a release (以降), then after a condition, be free to V (自由に
+// Defaults to X and (default: X) (デフォルトはX), a note opening with e.g.
+// (例：) or with or (またはX), instead of before a prepositional phrase
+// (…からではなく), whether to V (…するかどうか), since and a release (以降),
+// then after a condition, between commands (表示して終了する) and opening a
+// step (次に), the stop of a sentence ending in etc., be free to V (自由に
 // できる).
 #include "engine/xfr/passes.h"
 
