@@ -1549,6 +1549,8 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"The command fails as the file is missing.", "ので", "ように"},
         // What a thing is used as or by is done each time: 使われる.
         {"The mtime of the file is used as the date.", "日付として使われる", "ている"},
+        // A passive with its source in documentation: what a program does.
+        {"Input is read from standard input.", "標準入力から読み込まれる", "ている"},
         // may over a passive of supplying: what the reader can do; of other
         // verbs what might happen.
         {"This option may be given more than once.", "指定できる", "かもしれない"},
