@@ -29,6 +29,24 @@ bool object_left_out(int n) {
            node_child(n, 'O') == XFR_NONE;
 }
 
+// An as-clause after its main verb whose subject is it or they, the things
+// the main clause names (lines are printed as they appear in the file, print
+// the names as they are read), says how they are handled: in the way they
+// are, ように, not the ので of a reason. The pronoun goes: what it stands for
+// is the main clause's.
+bool same_things_after(int n, int main, const TransferWord* conjunction) {
+    const TransferWord* verb = xfr_word_at(main);
+    const int s = node_child(n, 'S');
+    TransferWord* subject = xfr_word_at(s);
+    if (!verb || conjunction->sourceStart == 0xFFFF ||
+        conjunction->sourceStart < verb->sourceStart || !subject ||
+        !xfr_text_in(subject, {"they", "it"}) || xfr_valid(xfr_at(s).firstChild))
+        return false;
+    subject->equivText = "";
+    xfr_set_particle(s, "");
+    return true;
+}
+
 // A clause that is be's complement (this is because the money goes to the
 // centre, that was before we met), after be and with nothing else but be's
 // subject, is the predicate: be becomes its conjunction as a noun with the
@@ -343,7 +361,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
         w->equivText = "";
         return true;
     }
-    if ((kind & XFR_MANNER) && object_left_out(n)) {
+    if ((kind & XFR_MANNER) && (object_left_out(n) || same_things_after(n, main, w))) {
         xfr_set_particle(n, "ように");
         xfr_at(n).joinForm = 'T';
         w->equivText = "";

@@ -141,6 +141,26 @@ void stressed_complement(int n) {
             flags_push_down(first, bits);
         return;
     }
+    // only before joined nouns (print only name, line, and time) stresses
+    // them all: だけ after the last, before the case particle of the whole
+    // (名前、行、時間だけを表示する).
+    const int group = !xfr_is(first, "OS")                 ? XFR_NONE
+                      : node_ref(first) != XFR_NONE        ? node_ref(first)
+                      : node_child(first, '*') != XFR_NONE ? first
+                                                           : XFR_NONE;
+    if (bits == ONLY && group != XFR_NONE) {
+        int lastNoun = XFR_NONE;
+        for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "*"))
+                lastNoun = c;
+        if (lastNoun != XFR_NONE && xfr_at(lastNoun).closeText < 0) {
+            xfr_at(lastNoun).closeText = int16_t(xbuf_add("だけ"));
+            w->equivText = "";
+            if (xfr_is(first, "S"))
+                xfr_at(first).formFlags |= NODE_FOCUSED;
+            return;
+        }
+    }
     int target = bits ? complement_after(verb, from) : XFR_NONE;
     bool last = bits && first_child_after(verb, from) == XFR_NONE;
     if (last && v->sourceStart > from)

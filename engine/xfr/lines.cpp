@@ -1,11 +1,15 @@
 // Idioms of documentation lines that transfer gives their Japanese shape:
-// Defaults to X (デフォルトはX), a note opening with e.g. (例：), instead of
-// before a prepositional phrase (…からではなく), whether to V (…するかどうか),
-// since and a release (以降), then after a condition, be free to V (自由に
+// Defaults to X and (default: X) (デフォルトはX), a note opening with e.g.
+// (例：) or with or (またはX), instead of before a prepositional phrase
+// (…からではなく), whether to V (…するかどうか), since and a release (以降),
+// then after a condition, between commands (表示して終了する) and opening a
+// step (次に), the stop of a sentence ending in etc., be free to V (自由に
 // できる).
 #include "engine/xfr/passes.h"
 
 #include "engine/stages/services.h"
+
+#include <strings.h>
 
 #include <algorithm>
 #include <cctype>
@@ -47,17 +51,52 @@ void default_value(int n) {
         xfr_move(stop, xfr_at(n).parent, value);
 }
 
-// A number after the noun default, as a note in brackets holds it (default
-// 76), is the default's value: デフォルトは76, not デフォルト76.
+// A number after the noun default (default 76), and any value after it in a
+// note in brackets (default aclocal.m4, default stderr), is the default's
+// value: デフォルトは76, not デフォルト76. So is the value after a colon in
+// such a note (default: 80).
 void default_number(int n) {
     const TransferWord* number = xfr_word_at(n);
     const int a = xfr_valid(n) ? xfr_at(n).firstChild : XFR_NONE;
     TransferWord* noun = xfr_word_at(a);
-    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || !xfr_pos_is(number, "num") ||
-        !xfr_is(a, "A") || xfr_valid(xfr_at(a).nextSibling) || xfr_valid(xfr_at(a).firstChild) ||
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") ||
+        !(xfr_pos_is(number, "num") || eng_state().nestedUnit) || !xfr_is(a, "A") ||
+        xfr_valid(xfr_at(a).nextSibling) || xfr_valid(xfr_at(a).firstChild) ||
         !xfr_text_is(noun, "default"))
         return;
     noun->equivText = "デフォルトは";
+}
+
+void default_after_colon(int n) {
+    TransferWord* noun = xfr_word_at(n);
+    if (!eng_state().nestedUnit || !xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") ||
+        !xfr_text_is(noun, "default"))
+        return;
+    // The colon is the noun's own stop when the value is a piece of its own
+    // or a unit of its own (the colon ends a unit), or stands between the
+    // two.
+    const int own = xfr_at(n).firstChild;
+    const bool owned = xfr_is(own, "Y") && !xfr_valid(xfr_at(own).nextSibling);
+    const int colon = owned ? own : xfr_at(n).nextSibling;
+    const int value = owned              ? xfr_at(n).nextSibling
+                      : xfr_valid(colon) ? xfr_at(colon).nextSibling
+                                         : XFR_NONE;
+    if ((!owned && xfr_valid(own)) || !xfr_text_is(xfr_word_at(colon), ":") ||
+        (!owned && !xfr_is(value, "12")) || (xfr_valid(value) && !xfr_is(value, "12")) ||
+        (xfr_valid(value) && xfr_valid(xfr_at(value).nextSibling)))
+        return;
+    noun->equivText = "デフォルトは";
+    node_unlink(colon);
+    // A value between the colon and the end of the note joins the noun, as
+    // one piece with no comma between them.
+    const TransferWord* said = owned ? nullptr : xfr_word_at(value);
+    if (said && said->equivText && !xfr_valid(xfr_at(value).firstChild)) {
+        const int at = pool_add((std::string("デフォルトは") + said->equivText).c_str());
+        if (at >= 0) {
+            noun->equivText = pool_text(at);
+            node_unlink(value);
+        }
+    }
 }
 
 // e.g. opening a note in brackets (e.g. foo or bar) introduces examples:
@@ -258,6 +297,100 @@ void only_when(int n) {
     xfr_at(n).category = '3';
 }
 
+// A note in brackets that opens with or or and before a noun alone (the file
+// (or directory) name) adds an alternative to the word before it: the
+// conjunction leads the noun with no comma between (またはディレクトリ,
+// およびディレクトリ), as the parse leaves them two pieces.
+void conjunction_opening_note(int n) {
+    const int first = xfr_is(n, "z") ? xfr_at(n).firstChild : XFR_NONE;
+    const int next = xfr_valid(first) ? xfr_at(first).nextSibling : XFR_NONE;
+    const TransferWord* link = xfr_word_at(first);
+    if (!eng_state().nestedUnit || !xfr_is(first, "1") || !xfr_is(next, "1") ||
+        xfr_valid(xfr_at(first).firstChild) || !link || !link->equivText ||
+        !xfr_pos_is(link, "cco") || xfr_at(next).preText >= 0 ||
+        xfr_valid(xfr_at(next).nextSibling) || !xfr_word_at(next) ||
+        xfr_word_at(next)->wordClass != 4)
+        return;
+    // A noun and its adjectives only: a clause after the conjunction (or
+    // program that you specified, or if ...) stays set off by its comma.
+    for (int c = xfr_at(next).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "A"))
+            return;
+    // and, which joins nouns with a と after the first, leads as および.
+    xfr_at(next).preText = int16_t(xbuf_add(xfr_text_is(link, "and") ? "および" : link->equivText));
+    node_unlink(first);
+}
+
+// A sentence that ends in etc. (It reads files, pipes, etc.) has its stop in
+// the abbreviation's point, which the parse reads as part of it: the sentence
+// still ends in 。. A help line (list files, pipes, etc.) has no stop.
+void stop_after_etc(int n) {
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || xfr_valid(xfr_at(n).nextSibling) ||
+        node_child(n, 'Y') != XFR_NONE || xfr_at(n).closeText >= 0)
+        return;
+    const TransferWord* last = nullptr;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (w && w->textBase && w->sourceStart != 0xFFFF &&
+            (!last || w->sourceStart > last->sourceStart))
+            last = w;
+    }
+    if (!eng_state().helpLine && !xfr_pieces() && last && strcasecmp(last->textBase, "etc.") == 0)
+        xfr_at(n).closeText = int16_t(xbuf_add("。"));
+}
+
+// then set off by a comma opening a command (Then, restart the server.) is
+// the next step of a procedure: 次に, as next is, not それから.
+void then_opening_command(int n) {
+    TransferWord* then = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    const int v = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
+    if (!xfr_text_is(then, "then") || then->sourceStart != 0 || !then->equivText ||
+        !*then->equivText || !xfr_is(v, "V") || !xfr_is(xfr_at(n).nextSibling, ",") ||
+        node_child(v, 'S') != XFR_NONE || !(xfr_at(v).formFlags & NODE_IMPERATIVE))
+        return;
+    then->equivText = "次に";
+}
+
+// then opening the second of two commands joined by and (print the
+// version and then exit), whose first already joins in its て form: it
+// writes nothing (バージョンを表示して終了する).
+bool then_after_and(TransferWord* then, int v) {
+    const int link = xfr_is(v, "V") ? node_prev_sibling(v) : XFR_NONE;
+    const int first = xfr_is(link, "&") ? node_prev_sibling(link) : XFR_NONE;
+    const char* joined = xfr_is(first, "V") ? pool_text(xfr_at(first).particle) : nullptr;
+    if (!xfr_text_is(then, "then") || !xfr_head_is(xfr_word_at(link), "and") || !joined ||
+        std::strcmp(joined, "て") != 0 || node_child(v, 'S') != XFR_NONE ||
+        node_child(first, 'S') != XFR_NONE || node_child(xfr_at(v).parent, 'S') != XFR_NONE)
+        return false;
+    then->equivText = "";
+    return true;
+}
+
+// then after a comma between two commands (print this help, then exit;
+// open the file, then save it) only says the second follows the first: the
+// first verb joins in its て form and the comma and then write nothing
+// (このヘルプを表示して終了する), as help lines write their steps.
+void then_after_command(int n) {
+    TransferWord* then = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    const int v = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE;
+    if (then_after_and(then, v))
+        return;
+    const int comma = node_prev_sibling(n);
+    const int clause = xfr_valid(comma) ? node_prev_sibling(comma) : XFR_NONE;
+    const int first = xfr_is(clause, "2") ? node_child(clause, 'V') : XFR_NONE;
+    TransferWord* verb = xfr_word_at(first);
+    if (!xfr_text_is(then, "then") || !xfr_is(v, "V") || !xfr_is(comma, ",") || !verb ||
+        verb->wordClass != 0 || node_child(v, 'S') != XFR_NONE ||
+        node_child(first, 'S') != XFR_NONE || start_of(n) > xfr_word_at(v)->sourceStart)
+        return;
+    constexpr uint32_t IMPERATIVE = 0x4;
+    verb->equivFlags &= ~(EQUIV_PAST_ANY | EQUIV_POLITE | IMPERATIVE);
+    xfr_set_particle(first, "て");
+    xfr_at(first).joinForm = 'O';
+    then->equivText = "";
+    xfr_word_at(comma)->equivText = "";
+}
+
 }  // namespace
 
 // The latest start in the English of the words under n, the stop left out.
@@ -273,11 +406,19 @@ int xfr_last_start(int n) {
 void xfr_line_idioms(int n) {
     xfr_post_order(n, default_value);
     xfr_post_order(n, default_number);
+    xfr_post_order(n, default_after_colon);
     xfr_post_order(n, example_note);
     xfr_post_order(n, instead_of_phrase);
     xfr_post_order(n, whether_to_pieces);
     xfr_post_order(n, since_version);
     xfr_post_order(n, then_after_condition);
+    xfr_post_order(n, then_opening_command);
+    xfr_post_order(n, stop_after_etc);
+    xfr_post_order(n, conjunction_opening_note);
     xfr_post_order(n, free_to);
     xfr_post_order(n, only_when);
+}
+
+void xfr_steps_after_then(int n) {
+    xfr_post_order(n, then_after_command);
 }

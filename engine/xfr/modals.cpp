@@ -5,6 +5,7 @@
 // of the verb they govern.
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 #include "dict/entry/codes.h"
 #include "dict/pos/cname.h"
@@ -54,6 +55,15 @@ enum Field : uint8_t {
 void set_field(TransferWord* w, uint32_t keep, uint8_t field) {
     w->equivFlags = (w->equivFlags & ~EQUIV_MODALS & keep) | REC_FLAG_FIELD;
     w->equivValue = field;
+}
+
+// Whether verb w supplies a value or uses a thing (give, specify, use): in
+// its sense of supplying when it has one (give: 指定する).
+bool supplied_or_used(TransferWord* w) {
+    if (!w || !w->equivText)
+        return false;
+    return xfr_take_sense(w, "SUPPLYING") || xfr_sense_has(w, {"SPENDING"}) ||
+           std::string_view(w->equivText).starts_with("指定");
 }
 
 // Whether v is be, with a complement or without (there, at home), or a verb
@@ -292,6 +302,19 @@ void xfr_modal_reading(int x, int v) {
         xfr_at(x).formFlags &= ~NODE_PASSIVE;
         xfr_at(subject).category = 'O';
         set_field(w, ~0u, PERMISSION);
+    } else if (xfr_head_is(w, "may") && documentation && passive && !denied(x, v) && !agent(v) &&
+               s && !xfr_pos_is(s, "pn") && !stative && !question &&
+               !xfr_word_is_kind(s, {sem_codes().human, cname_code("ORGANIZATION")}) &&
+               supplied_or_used(xfr_word_at(v))) {
+        // In documentation may over a passive of supplying or using says
+        // what the reader is free to do with the thing named (This option
+        // may be given more than once): the active verb in its potential
+        // with the thing as its object, not what might happen (複数回指定
+        // できる).
+        xfr_at(v).formFlags &= ~NODE_PASSIVE;
+        xfr_at(x).formFlags &= ~NODE_PASSIVE;
+        xfr_at(subject).category = 'O';
+        w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POTENTIAL;
     } else if (xfr_head_is(w, "may") && hearer && !stative && !question &&
                !xfr_sense_has(xfr_word_at(v), {"IMPRESSION"})) {
         // you may go: leave given; you may find it useful: what may happen

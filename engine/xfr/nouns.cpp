@@ -890,6 +890,12 @@ void native_head(int n) {
     std::string text = w->equivText;
     if (text.ends_with("の"))
         return;
+    // A note in brackets on the noun (the file (or directory) name) stays
+    // with it, before the の: ファイル（またはディレクトリ）の名前.
+    if (node_child(n, '$') != XFR_NONE) {
+        xfr_at(n).closeText = int16_t(xbuf_add("の"));
+        return;
+    }
     int at = xbuf_add((text + "の").c_str());
     if (at >= 0)
         w->equivText = xbuf_text(at);

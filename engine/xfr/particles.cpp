@@ -187,9 +187,25 @@ bool not_only(int group) {
     return true;
 }
 
+// Whether the English sets the conjunction off by a comma before it (check
+// the files, but do not change them).
+bool comma_before(int conjunction) {
+    const TransferWord* link = xfr_word_at(conjunction);
+    if (!link || link->sourceStart == 0xFFFF)
+        return false;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (w && w->textBase && std::strcmp(w->textBase, ",") == 0 && w->sourceStart != 0xFFFF &&
+            w->sourceStart < link->sourceStart && w->sourceStart + 2 >= link->sourceStart)
+            return true;
+    }
+    return false;
+}
+
 // A predicate joined to the next by "but" or "so" (small but comfortable,
 // tried but failed) ends as a clause before that conjunction does:
-// 小さいが快適である, 試みたが失敗した. The conjunction writes nothing.
+// 小さいが快適である, 試みたが失敗した; a comma before but stays after が
+// (ファイルを確認するが、変更しない). The conjunction writes nothing.
 bool contrasted_predicate(int n) {
     int conjunction = xfr_at(n).nextSibling;
     const XfrClauseLink* link = xfr_clause_link(conjunction);
@@ -198,7 +214,13 @@ bool contrasted_predicate(int n) {
     bool notOnly = link->form == 0 && not_only(xfr_at(n).parent);
     if ((link->form == 'T' || notOnly) && xfr_at(n).word >= 0)
         xfr_word(xfr_at(n).word)->equivFlags &= ~EQUIV_POLITE;
-    xfr_set_particle(n, notOnly ? "だけでなく" : link->particle);
+    const bool set_off = link->form == 0 && !notOnly && comma_before(conjunction);
+    xfr_set_particle(n, notOnly ? "だけでなく" : set_off ? "が、" : link->particle);
+    // Set off by its comma, the first ends as a clause in the style of the
+    // predicate after it (確認しますが、変更しません).
+    const TransferWord* after = xfr_word_at(xfr_at(conjunction).nextSibling);
+    if (set_off && after && (after->equivFlags & EQUIV_POLITE) && xfr_at(n).word >= 0)
+        xfr_word(xfr_at(n).word)->equivFlags |= EQUIV_POLITE;
     xfr_at(n).joinForm = uint8_t(link->form);
     xfr_word(xfr_at(conjunction).word)->equivText = "";
     return true;
@@ -828,6 +850,26 @@ void paired_conjunction(int n) {
     }
 }
 
+// either before predicates joined by or (is either small or large, must be
+// either true or false): the か between them offers the choice, and either
+// writes nothing (小さいか大きい), where before nouns it is のどちらか. The
+// predicates are a group that a verb node stands for, apart from the tree.
+void either_predicates() {
+    for (int n = 0; n < xfr_state().nodeCount; ++n) {
+        TransferWord* either = xfr_is(n, "&") ? xfr_word_at(n) : nullptr;
+        const int group = xfr_at(n).parent;
+        if (!either || !word_named(n, "either") || !xfr_valid(group))
+            continue;
+        for (int c = xfr_at(group).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+            const TransferWord* w = xfr_is(c, "V") ? xfr_word_at(c) : nullptr;
+            if (w && w->conjType != 0) {
+                either->equivText = "";
+                break;
+            }
+        }
+    }
+}
+
 // Prepositional phrases joined by and or or: phrases of one preposition
 // share its particle after the last noun, the nouns joined as nouns are
 // (リストとIRCで); else and is a comma, the phrases side by side (各ファイルに、
@@ -912,13 +954,23 @@ void joined_predicate_nouns(int n) {
     if (xfr_at(n).word >= 0 || count < 2)
         return;
     const char* const between = members ? (count == 2 ? "と" : "、") : "であり";
+    // A list left open (gzip, bzip2, etc.) takes など right after its last
+    // member: gzip、bzip2などである.
+    const TransferWord* lastWord = xfr_word_at(last);
+    const bool open = members && std::strcmp(lastWord->equivText, "など") == 0;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* w = xfr_is(c, "V") ? xfr_word_at(c) : nullptr;
         if (members && c == last)
             continue;
-        int at =
-            w ? xbuf_add((std::string(w->equivText) + (c == last ? "でもあ" : between)).c_str())
-              : -1;
+        const bool beforeEtc =
+            open && xfr_valid(xfr_at(c).nextSibling) &&
+            (xfr_at(c).nextSibling == last || (xfr_is(xfr_at(c).nextSibling, ",") &&
+                                               xfr_at(xfr_at(c).nextSibling).nextSibling == last));
+        int at = w ? xbuf_add((std::string(w->equivText) + (c == last   ? "でもあ"
+                                                            : beforeEtc ? ""
+                                                                        : between))
+                                  .c_str())
+                   : -1;
         if (at < 0)
             continue;
         w->equivText = xbuf_text(at);
@@ -1058,6 +1110,7 @@ void xfr_particles(int n) {
         last_coordinated_verb(k);
     });
     xfr_post_order(n, paired_conjunction);
+    either_predicates();
     xfr_post_order(n, joined_places);
     xfr_post_order(n, copula_before_koto);
     xfr_post_order(n, span_of_frequency);

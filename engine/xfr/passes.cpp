@@ -725,6 +725,7 @@ void xfr_run_passes(int unitFlags) {
     xfr_category_flags(0);
     xfr_coordination_flags(0);
     xfr_particles(0);
+    xfr_steps_after_then(0);
     xfr_joined_verbs(0);
     xfr_honorifics(0);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <string_view>
 
 #include "dict/entry/entry.h"
 #include "dict/pos/cname.h"
@@ -117,6 +118,18 @@ void excess_there(int n, int s, TransferWord* be) {
     be->conjType = uint8_t(rec_conj_type_of_letter('I'));
 }
 
+// Whether n has an adverb of manner that names how a thing is, a noun of
+// Japanese that takes the copula (as follows: 次のとおり, 次のとおりである).
+bool manner_noun_adverb(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* d = xfr_is(c, "D") ? xfr_word_at(c) : nullptr;
+        const std::string_view text = d && d->equivText ? d->equivText : "";
+        if (text.ends_with("とおり") || text.ends_with("通り"))
+            return true;
+    }
+    return false;
+}
+
 void existence(int n) {
     TransferNode& node = xfr_at(n);
     TransferWord* w = node.word >= 0 ? xfr_word(node.word) : nullptr;
@@ -127,6 +140,11 @@ void existence(int n) {
     int s = node_child(n, 'S');
     if (s == XFR_NONE || origin(n, w))
         return;
+    if (manner_noun_adverb(n)) {
+        w->equivText = "で";
+        w->conjType = uint8_t(rec_conj_type_of_letter('3'));
+        return;
+    }
     bool living = animate(xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr);
     w->equivText = living ? "い" : "あ";
     // "no" before the noun that is there denies the being, as "not" does:

@@ -273,6 +273,22 @@ bool repeated(int v) {
     return false;
 }
 
+// Whether verb v of software's documentation says where its passive takes
+// its thing from (input is read from standard input, is taken from the
+// environment): what a program does each time it runs (読み込まれる).
+bool taken_from(int v) {
+    if (!eng_state().technicalUnit && !eng_state().technicalDocument)
+        return false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* p = xfr_is(c, "DP")  ? xfr_word_at(c)
+                                : xfr_is(c, "O") ? xfr_word_at(xfr_at(c).marker)
+                                                 : nullptr;
+        if (xfr_head_is(p, "from"))
+            return true;
+    }
+    return false;
+}
+
 // Whether the clause of verb v has an adverbial clause of condition or
 // occasion (if the file does not exist, when the button is pressed): the
 // clause then says what happens each time it holds.
@@ -294,12 +310,22 @@ bool participle_supposed(int n) {
     return c && std::strncmp(c->posName, "cif", 3) == 0;
 }
 
-// Whether verb n says what for: an infinitive or a for-phrase.
+// Whether verb n says what for, as what or by what: an infinitive, or a
+// phrase of for, as or by a thing (is used as the date, is used by the
+// shell). People who use a thing (is used by some students) keep using it.
 bool use_said(int n) {
-    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
-        if (xfr_is(c, "6") || (xfr_is(c, "DP") && xfr_head_is(xfr_word_at(c), "for")) ||
-            (xfr_is(c, "O") && xfr_head_is(xfr_word_at(xfr_at(c).marker), "for")))
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (xfr_is(c, "6"))
             return true;
+        const TransferWord* p = xfr_is(c, "DP")  ? xfr_word_at(c)
+                                : xfr_is(c, "O") ? xfr_word_at(xfr_at(c).marker)
+                                                 : nullptr;
+        const TransferWord* doer = xfr_word_at(node_child(c, 'O'));
+        if (xfr_head_is(p, "for") || xfr_head_is(p, "as") ||
+            (xfr_head_is(p, "by") && doer &&
+             !xfr_word_is_kind(doer, {sem_codes().human, cname_code("ORGANIZATION")})))
+            return true;
+    }
     return false;
 }
 
@@ -307,15 +333,17 @@ bool use_said(int n) {
 // holds, the state the act left (英語は多くの国で話されている, 電源コードが接続
 // されている, 山は雪で覆われている): ている. An auxiliary over it (will, must, can), an adverbial
 // clause (when the button is pressed: 押されると), a clause under a condition
-// (if it does not exist, the file is created: 作成される) and an adverb of
-// frequency (毎朝焼かれる) keep the plain form.
+// (if it does not exist, the file is created: 作成される), an adverb of
+// frequency (毎朝焼かれる) and in documentation a source (標準入力から読み込
+// まれる) keep the plain form.
 void present_passive(int n) {
     constexpr uint32_t PASSIVE_ONLY = 0x40000;  // a sense of the passive (見つかる)
     TransferWord* w = xfr_word_at(n);
     uint32_t flags = xfr_valid(n) ? xfr_at(n).formFlags : 0;
     if (!xfr_is(n, "V") || !w || w->conjType == 0 || !(flags & NODE_PASSIVE) ||
         (flags & (NODE_PAST | NODE_PROGRESSIVE)) ||
-        (xfr_is(xfr_at(n).parent, "3") && !participle_supposed(n)) || repeated(n) || conditioned(n))
+        (xfr_is(xfr_at(n).parent, "3") && !participle_supposed(n)) || repeated(n) ||
+        conditioned(n) || taken_from(n))
         return;
     // The passive's be in the present (is, are, am) and no other auxiliary.
     bool present = false;
@@ -339,8 +367,9 @@ void present_passive(int n) {
         w->equivFlags |= EQUIV_PAST;
         return;
     }
-    // What a thing is used for (is used to set the mode, for debugging) is
-    // done each time it is: 設定するのに使われる.
+    // What a thing is used for, as or by (is used to set the mode, for
+    // debugging, as the date, by the shell) is done each time it is:
+    // 設定するのに使われる, 日付として使われる.
     if (present && xfr_sense_has(w, {"SPENDING"}) && use_said(n))
         return;
     // So is what a program does to its data (the option is ignored: 無視される).

@@ -472,6 +472,8 @@ TEST_F(EngTranslate, AnOpenListEndsInNado) {
     expectHoldsIn({
         {"K", "The box contains apples, oranges, etc.", "オレンジなど", "、など"},
         {"KT", "The archive contains files, directories, links, etc.", "リンクなど", "、など"},
+        // が keeps the polite style of the predicate after it.
+        {"KDT", "check the files, but do not change them", "確認しますが、", "確認するが"},
     });
 }
 
@@ -1528,6 +1530,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Like -w, but an existing file is overwritten.", "-wと同様である、しかし既存のファイル",
          "なさい"},
         {"Open the door, but the window is closed.", "ドアを開けなさい、しかし窓", "かしかし"},
+        {"check the files, but do not change them", "ファイルを確認するが、", "しかし"},
         {"Hurry up, or you will miss the bus.", "急ぎなさい、さもないと", "しかし"},
         // only before a clause of when: no complement to stress, and no
         // infinitive to look into.
@@ -1551,6 +1554,36 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Overwrite metadata of existing directories when extracting (default).",
          "上書きする（デフォルト）。", "。（"},
         {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
+        {"the file (or directory) name", "ディレクトリ）の名前", "ファイルの（"},
+        // A note that opens with or or and leads its noun with no comma.
+        {"Print the names (or numbers) of the users.", "（または数）", "または、"},
+        {"Remove the files (and directories).", "（およびディレクトリ）", "（と"},
+        // A list left open takes など right after its last member, and the
+        // point of etc. ending a sentence is its stop too.
+        {"Examples are files, directories, etc.", "ディレクトリなどである。", "、など"},
+        {"It prints files, directories, etc.", "ディレクトリなどを表示する。", "、など"},
+        // either before predicates joined by or writes nothing; before nouns
+        // it is のどちらか.
+        {"It is either small or large.", "小さいか大きい", "どちらか"},
+        {"Use either gzip or bzip2.", "gzipかbzip2のどちらか", "どちらかの"},
+        // as after the main clause with it or they as subject: the way; with
+        // a noun of its own: the reason.
+        {"Lines are printed as they appear in the file.", "現れるように", "ので"},
+        {"The command fails as the file is missing.", "ので", "ように"},
+        // What a thing is used as or by is done each time: 使われる.
+        {"The mtime of the file is used as the date.", "日付として使われる", "ている"},
+        // A passive with its source in documentation: what a program does.
+        {"Input is read from standard input.", "標準入力から読み込まれる", "ている"},
+        // may over a passive of supplying: what the reader can do; of other
+        // verbs what might happen.
+        {"This option may be given more than once.", "指定できる", "かもしれない"},
+        {"The file may be compressed.", "かもしれない", "できる"},
+        // only before joined nouns: だけ after the last of them.
+        {"show only errors and warnings", "エラーと警告だけを", "だけエラー"},
+        // A value after default in a note, or after default and a colon, is
+        // the default's value.
+        {"put output in FILE (default aclocal.m4)", "（デフォルトはaclocal.m4）", "トaclocal"},
+        {"set the line width (default: 72)", "（デフォルトは72）", "："},
         // Also when the command's last noun took it.
         {"sort the entries by name (default)", "する（デフォルト）", "名前（"},
         {"set the tab width (default 8)", "（デフォルトは8）", "幅（"},
@@ -1572,11 +1605,21 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // keeps 以来.
         {"set the sort order (since dpkg 1.18.5)", "（dpkg 1.18.5以降）", "以来"},
         {"He has lived here since 2001.", "2001年以来", "以降"},
-        // then after a condition writes nothing; after another act it is a
-        // sequence.
+        // then after a condition writes nothing; after another command it
+        // is a sequence, the first command in its て form.
         {"If the option is set, then the file is ignored.", "、ファイルは無視される", "それから"},
         {"if CTX is specified then set the context to CTX", "CTXが指定されれば、", "それから"},
-        {"Open the file, then close it.", "それから", "ば"},
+        {"Open the file, then close it.", "ファイルを開いて", "ば"},
+        // Opening a command, then is the next step (次に); opening a
+        // statement it stays それから.
+        {"Then, restart the server.", "次に、", "それから"},
+        {"Then he left the room.", "それから", "次に"},
+        // be with as follows is the copula: 次のとおりである.
+        {"The format is as follows:", "次のとおりである", "とおりある"},
+        {"print this help, then exit", "このヘルプを表示して終了する", "それから"},
+        {"Print the version and then exit.", "バージョンを表示して終了する", "それから"},
+        // A statement's steps keep their then.
+        {"The program reads the file, then prints its size.", "それから", "読んで"},
         // any on what a command or an adverbial clause of documentation
         // handles is the plain noun; whichever one of a statement stays
         // どんな…でも.
