@@ -424,6 +424,18 @@ inline const Sentence kSentences[] = {
      "Parts/noup of/pre the/ar2 text/nous come/vi1p from/pre several/det manuals/noup ./prd",
      "TP(SC(CL(NP(NP(NN(Parts)) PP(of NP(DT(the) NN(text)))) VP(VP(IF(come)) PP(from "
      "NP(DT(several) NN(manuals))))) .))"},
+    // A preposition left at the end of a clause or an infinitive, its object
+    // the noun the clause is on or the subject of the passive.
+    {"preposition stranded at the end of a relative clause",
+     "It/pn1s reads/vt1s the/ar2 file/nous that/rp1 it/pn1s points/vi1s to/pre ./prd",
+     "TP(SC(CL(NP(It) VP(TF(reads) NP(NP(DT(the) NN(file)) RC(that NP(it) VP(VP(IF(points)) "
+     "to))))) .))"},
+    {"preposition stranded after a passive",
+     "The/ar2 value/nous is/bevs passed/pt1|vt1c in/pre ./prd",
+     "TP(SC(CL(NP(DT(The) NN(value)) VP(is - VS(VS(TD(passed)) in))) .))"},
+    {"preposition stranded at the end of an infinitive on a noun",
+     "Pick/it1|vt1p a/ar4 directory/nous to/pre|pp1 move/ii1|vi1p into/pre ./prd",
+     "TP(SC(VB(TB(Pick) NP(NP(DT(a) NN(directory)) TS(to - VB(IB(move)) into))) .))"},
     // Long sentences: a list of four nouns; a passive participle clause
     // with its phrase after a comma.
     {"list of four with commas",
