@@ -436,6 +436,15 @@ inline const Sentence kSentences[] = {
     {"preposition stranded at the end of an infinitive on a noun",
      "Pick/it1|vt1p a/ar4 directory/nous to/pre|pp1 move/ii1|vi1p into/pre ./prd",
      "TP(SC(VB(TB(Pick) NP(NP(DT(a) NN(directory)) TS(to - VB(IB(move)) into))) .))"},
+    // A bare past participle between a subject and its verb: a reduced
+    // relative on the subject, with or without an adverb.
+    {"bare participle on a subject before its verb",
+     "The/ar2 files/noup created/vt1c|pt1 are/bevp removed/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(files)) RB(TD(created) -) VP(are - VS(TD(removed)))) .))"},
+    {"bare participle and an adverb on a subject before its verb",
+     "The/ar2 options/noup listed/vt1c|pt1 above/pre|av1 are/bevp ignored/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(options)) RB(TD(listed) AV(above)) VP(are - VS(TD(ignored)))) "
+     ".))"},
     // Long sentences: a list of four nouns; a passive participle clause
     // with its phrase after a comma.
     {"list of four with commas",
