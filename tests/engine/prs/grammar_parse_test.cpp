@@ -237,6 +237,7 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) files R(created)) X(are) removed) Y(.)))"},
     {"bare participle and an adverb on a subject before its verb",
      "z(1(V(S(A(The) options R(listed D(above))) X(are) ignored) Y(.)))"},
+    {"example after a comma on a noun", "z(1(V(Use O(A(a) A(short) name , $(D(e.g.) foo)) Y(.))))"},
     {"list of four with commas",
      "z(1(V(S(We) visited O(*(Paris) ,(,) *(Rome) ,(,) *(Oslo) ,(,) &(and) *(Berlin))) Y(.)))"},
     {"list of sixteen with commas",

@@ -445,6 +445,11 @@ inline const Sentence kSentences[] = {
      "The/ar2 options/noup listed/vt1c|pt1 above/pre|av1 are/bevp ignored/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(options)) RB(TD(listed) AV(above)) VP(are - VS(TD(ignored)))) "
      ".))"},
+    // An example after a comma and an adverb: a note on the noun, as in
+    // brackets.
+    {"example after a comma on a noun",
+     "Use/it1|vt1p a/ar4 short/adj name/nous ,/cma e.g./av1 foo/nouc ./prd",
+     "TP(SC(VB(TB(Use) NP(NP(DT(a) NN(AP(short) NN(name))) , AV(e.g.) NP(NN(foo)))) .))"},
     // Long sentences: a list of four nouns; a passive participle clause
     // with its phrase after a comma.
     {"list of four with commas",
