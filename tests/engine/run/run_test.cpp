@@ -680,7 +680,7 @@ TEST_F(RunUnit, FallbackPiecesReadAsOneSentence) {
         {"She sleeps he runs.", 0, "彼女は眠る、彼は走る。"},
         {"She sleeps he runs.", kPolite, "彼女は眠ります、彼は走ります。"},
         {"He runs. I sleep.", 0, "彼は走る。私は眠る。"},
-        {"She sleeps of.", 0, "彼女は眠る。"},
+        {"She sleeps, of.", 0, "彼女は眠る。"},
         {"The cat is.", 0, "猫。"},
         {"Come of go.", 0, "来る、行く。"},
         {"Come of go.", kPolite, "来ます、行きます。"},

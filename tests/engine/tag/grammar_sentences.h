@@ -424,6 +424,32 @@ inline const Sentence kSentences[] = {
      "Parts/noup of/pre the/ar2 text/nous come/vi1p from/pre several/det manuals/noup ./prd",
      "TP(SC(CL(NP(NP(NN(Parts)) PP(of NP(DT(the) NN(text)))) VP(VP(IF(come)) PP(from "
      "NP(DT(several) NN(manuals))))) .))"},
+    // A preposition left at the end of a clause or an infinitive, its object
+    // the noun the clause is on or the subject of the passive.
+    {"preposition stranded at the end of a relative clause",
+     "It/pn1s reads/vt1s the/ar2 file/nous that/rp1 it/pn1s points/vi1s to/pre ./prd",
+     "TP(SC(CL(NP(It) VP(TF(reads) NP(NP(DT(the) NN(file)) RC(that NP(it) VP(VP(IF(points)) "
+     "to))))) .))"},
+    {"preposition stranded after a passive",
+     "The/ar2 value/nous is/bevs passed/pt1|vt1c in/pre ./prd",
+     "TP(SC(CL(NP(DT(The) NN(value)) VP(is - VS(VS(TD(passed)) in))) .))"},
+    {"preposition stranded at the end of an infinitive on a noun",
+     "Pick/it1|vt1p a/ar4 directory/nous to/pre|pp1 move/ii1|vi1p into/pre ./prd",
+     "TP(SC(VB(TB(Pick) NP(NP(DT(a) NN(directory)) TS(to - VB(IB(move)) into))) .))"},
+    // A bare past participle between a subject and its verb: a reduced
+    // relative on the subject, with or without an adverb.
+    {"bare participle on a subject before its verb",
+     "The/ar2 files/noup created/vt1c|pt1 are/bevp removed/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(files)) RB(TD(created) -) VP(are - VS(TD(removed)))) .))"},
+    {"bare participle and an adverb on a subject before its verb",
+     "The/ar2 options/noup listed/vt1c|pt1 above/pre|av1 are/bevp ignored/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(options)) RB(TD(listed) AV(above)) VP(are - VS(TD(ignored)))) "
+     ".))"},
+    // An example after a comma and an adverb: a note on the noun, as in
+    // brackets.
+    {"example after a comma on a noun",
+     "Use/it1|vt1p a/ar4 short/adj name/nous ,/cma e.g./av1 foo/nouc ./prd",
+     "TP(SC(VB(TB(Use) NP(NP(DT(a) NN(AP(short) NN(name))) , AV(e.g.) NP(NN(foo)))) .))"},
     // Long sentences: a list of four nouns; a passive participle clause
     // with its phrase after a comma.
     {"list of four with commas",
