@@ -1267,6 +1267,25 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
     });
 }
 
+// Words software text has and the general dictionaries lack or read
+// otherwise: lists of what is allowed, the order of a sort, serialized data,
+// and what a window lets the user do. A novel serialized in a magazine keeps
+// its everyday sense.
+TEST_F(EngTranslate, VocabularyOfListsOrderAndData) {
+    expectHolds({
+        {"Only hosts on the allowlist may connect.", "許可リスト", "allowlist"},
+        {"Sort the lines in descending order.", "降順", "下行"},
+        {"The entries are listed in ascending order.", "昇順", "ascending"},
+        {"The objects are serialized to a file.", "シリアライズ", "連載"},
+        {"The novel was serialized in a magazine.", "連載", "シリアライズ"},
+        {"Deserialize the data from the stream.", "デシリアライズ", "eserialize"},
+        {"Do not hardcode the path in the script.", "ハードコード", "hardcode"},
+        {"The window is resizable.", "サイズ変更可能", "resizable"},
+        {"Remove unreferenced files from the cache.", "参照されていない", "nreferenced"},
+        {"The default can be changed programmatically.", "プログラムから", "programmatically"},
+    });
+}
+
 // Words beside a program's name take their senses of software: a program's
 // options, even as the subject of a passive, and the lessons and steps of its
 // tutorial.
