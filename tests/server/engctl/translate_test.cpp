@@ -1269,8 +1269,9 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
 
 // Words software text has and the general dictionaries lack or read
 // otherwise: lists of what is allowed, the order of a sort, serialized data,
-// and what a window lets the user do. A novel serialized in a magazine keeps
-// its everyday sense.
+// what a window lets the user do, and the bits of a mask and the letters of a
+// name. A novel serialized in a magazine and a letter in the mail keep their
+// everyday senses.
 TEST_F(EngTranslate, VocabularyOfListsOrderAndData) {
     expectHolds({
         {"Only hosts on the allowlist may connect.", "許可リスト", "allowlist"},
@@ -1283,6 +1284,9 @@ TEST_F(EngTranslate, VocabularyOfListsOrderAndData) {
         {"The window is resizable.", "サイズ変更可能", "resizable"},
         {"Remove unreferenced files from the cache.", "参照されていない", "nreferenced"},
         {"The default can be changed programmatically.", "プログラムから", "programmatically"},
+        {"Set the bits of the mask.", "ビット", "少し"},
+        {"The name may contain letters, digits and underscores.", "文字", "手紙"},
+        {"She wrote a letter to her mother and put a stamp on the envelope.", "手紙", "文字"},
     });
 }
 
