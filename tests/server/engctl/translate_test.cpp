@@ -1285,6 +1285,8 @@ TEST_F(EngTranslate, VocabularyOfListsOrderAndData) {
         {"Remove unreferenced files from the cache.", "参照されていない", "nreferenced"},
         {"The default can be changed programmatically.", "プログラムから", "programmatically"},
         {"Set the bits of the mask.", "ビット", "少し"},
+        {"The flag is stored in the upper bits of the field.", "上位ビット", "上の"},
+        {"The high-order bits of the address are ignored.", "上位ビット", "high"},
         {"The name may contain letters, digits and underscores.", "文字", "手紙"},
         {"She wrote a letter to her mother and put a stamp on the envelope.", "手紙", "文字"},
     });
