@@ -3711,6 +3711,7 @@ stem
 (n,0)
 = nous:::PLANT: {茎}
 = nous:::PLANT: {幹}
+= nous:::WORD,TECHNICAL: {語幹}
 (v,9909,stemmed,stemmed,stemming)
 =@ii1::::X{由来する}
 struggle
@@ -7277,6 +7278,20 @@ register
 = it1::::X{登録する} [ON<INFORMATION>]{を}
 (n,0)
 =@nous:::DOCUMENT,TOPICAL: {名簿}
+=@nous:::MACHINE,TECHNICAL: {レジスタ}
+# A kingdom and a field of thought; the domain a Kerberos server
+# authenticates in (レルム).
+realm
+(n,0)
+= nous:::LAND: {王国}
+= nous:::IDEA: {領域}
+= nous:::ORGANIZATION,TECHNICAL: {レルム}
+# A thing made by hand or dug up, and what a build leaves behind (成果物).
+artifact
+(n,0)
+= nous:::OBJECT: {人工物}
+= nous:::OBJECT: {遺物}
+= nous:::SOFTWARE,TECHNICAL: {成果物}
 related
 (a)
 = adj::::R{関係のある}

@@ -1269,8 +1269,10 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
 
 // Words software text has and the general dictionaries lack or read
 // otherwise: lists of what is allowed, the order of a sort, serialized data,
-// what a window lets the user do, and the bits of a mask and the letters of a
-// name. A novel serialized in a magazine and a letter in the mail keep their
+// what a window lets the user do, the bits of a mask and the letters of a
+// name, a processor's register, a word's stem, a Kerberos realm and a
+// build's artifacts. A novel serialized in a magazine, a letter in the mail,
+// a flower's stem, a king's realm and a museum's artifacts keep their
 // everyday senses.
 TEST_F(EngTranslate, VocabularyOfListsOrderAndData) {
     expectHolds({
@@ -1289,6 +1291,14 @@ TEST_F(EngTranslate, VocabularyOfListsOrderAndData) {
         {"The high-order bits of the address are ignored.", "上位ビット", "high"},
         {"The name may contain letters, digits and underscores.", "文字", "手紙"},
         {"She wrote a letter to her mother and put a stamp on the envelope.", "手紙", "文字"},
+        {"The value is stored in a register of the processor.", "レジスタ", "名簿"},
+        {"The dictionary stores the stem of each word with its affix flags.", "語幹", "茎"},
+        {"The flowers have long stems.", "茎", "語幹"},
+        {"The principal belongs to the Kerberos realm of the server.", "レルム", "王国"},
+        {"The king ruled the realm for forty years.", "王国", "レルム"},
+        {"The build artifacts are uploaded to the package server.", "成果物", "遺物"},
+        {"The museum shows ancient artifacts.", "古代の", "成果物"},
+        {"Remove dangling symlinks from the directory.", "リンク切れ", "dangling"},
     });
 }
 
