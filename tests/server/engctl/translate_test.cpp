@@ -1299,6 +1299,10 @@ TEST_F(EngTranslate, VocabularyOfListsOrderAndData) {
         {"The build artifacts are uploaded to the package server.", "成果物", "遺物"},
         {"The museum shows ancient artifacts.", "古代の", "成果物"},
         {"Remove dangling symlinks from the directory.", "リンク切れ", "dangling"},
+        {"The compiler mangles the names of C++ functions.", "マングル", "斬り"},
+        {"Do not clobber existing files.", "上書き", "しつけ"},
+        {"An attacker can spoof the source address of the packets.", "偽装", "捩"},
+        {"Uncomment the line to enable the option.", "コメント", "Uncomment"},
     });
 }
 
