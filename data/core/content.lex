@@ -649,6 +649,7 @@ walk
 (v,0000)
 = ii1::::K{歩く} ([P(to)N]{まで})([P(through)N]{を通って})
 = it1::::I{散歩させる} [ON<ANIMAL>]{を}
+= it1:::TECHNICAL:R{たどる} [ON]{を}
 (n,0)
 =@nous:::TRAVEL: {散歩}
 lie
@@ -705,6 +706,7 @@ grow
 = ii1:::AMOUNT_CHANGE,BECOMING:X{成長する}
 = ii1:::BECOMING:T{育つ} [SN<PLANT,ANIMAL,YOUTH,OFFSPRING>]
 = it1::::I{育てる} [ON]{を}
+= it1:::TECHNICAL:X{拡張する} [ON]{を}
 = ii2:::BECOMING:R{なる} ([CA]Y{})
 always
 (adv)
@@ -2339,6 +2341,7 @@ stage
 = nous:::PERIOD,TECHNICAL: {段階}
 (v,0000)
 =@it1::::X{上演する} [ON]{を}
+=@it1:::TECHNICAL:X{ステージする} [ON]{を}
 supply
 (n,0)
 = nous:::QUANTITY: {供給}
@@ -2442,6 +2445,7 @@ forward
 (v,0000)
 =%it1::::X{転送する} [ON<MESSAGE,LETTER,DOCUMENT>]{を}
 =%it1::::R{送る} [ON]{を}
+=%it1:::TECHNICAL:X{転送する} [ON]{を}
 shake
 (v,9900,shook,shaken)
 = it1::::R{振る} [ON]{を}
@@ -13771,6 +13775,7 @@ mask
 = it1::::S{おおい隠す} [ON]{を}
 = it1::::S{覆いかくす} [ON]{を}
 = it1::::S{覆い隠す} [ON]{を}
+= it1:::TECHNICAL:X{マスクする} [ON]{を}
 (n,0)
 =@nous:::CLOTHING: {仮面}
 =@nous:::CLOTHING: {マスク}

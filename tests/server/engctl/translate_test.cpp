@@ -1302,7 +1302,15 @@ TEST_F(EngTranslate, VocabularyOfListsOrderAndData) {
         {"The compiler mangles the names of C++ functions.", "マングル", "斬り"},
         {"Do not clobber existing files.", "上書き", "しつけ"},
         {"An attacker can spoof the source address of the packets.", "偽装", "捩"},
+        {"Drop packets whose destination port is closed.", "宛先ポート", "目的地"},
         {"Uncomment the line to enable the option.", "コメント", "Uncomment"},
+        {"Mask the signal while the handler runs.", "マスク", "隠"},
+        {"The router forwards the packets to the next host.", "転送", "送る"},
+        {"Grow the file system to fill the partition.", "拡張", "育て"},
+        {"They grow rice in the valley.", "育て", "拡張"},
+        {"Stage the changes in the index.", "ステージ", "上演"},
+        {"The function walks the directory tree.", "たど", "歩"},
+        {"He walked the dog in the park.", "散歩", "たど"},
     });
 }
 
