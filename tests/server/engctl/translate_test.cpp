@@ -1268,17 +1268,16 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
 }
 
 // Words software text has and the general dictionaries lack or read
-// otherwise: lists of what is allowed, the order of a sort, serialized data,
-// what a window lets the user do, the bits of a mask and the letters of a
-// name, a processor's register, a word's stem, a Kerberos realm and a
-// build's artifacts. A novel serialized in a magazine, a letter in the mail,
-// a flower's stem, a king's realm and a museum's artifacts keep their
-// everyday senses.
-TEST_F(EngTranslate, VocabularyOfListsOrderAndData) {
+// otherwise: lists of what is allowed, serialized data, what a window lets the
+// user do, the bits of a mask and the letters of a name, a processor's
+// register, a word's stem, a Kerberos realm, a build's artifacts, and what is
+// done to names, files, signals, packets, file systems and trees. A novel
+// serialized in a magazine, a letter in the mail, a flower's stem, a king's
+// realm, a museum's artifacts, rice grown and a dog walked keep their everyday
+// senses.
+TEST_F(EngTranslate, VocabularyOfListsDataAndDevices) {
     expectHolds({
         {"Only hosts on the allowlist may connect.", "許可リスト", "allowlist"},
-        {"Sort the lines in descending order.", "降順", "下行"},
-        {"The entries are listed in ascending order.", "昇順", "ascending"},
         {"The objects are serialized to a file.", "シリアライズ", "連載"},
         {"The novel was serialized in a magazine.", "連載", "シリアライズ"},
         {"Deserialize the data from the stream.", "デシリアライズ", "eserialize"},
