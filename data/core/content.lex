@@ -649,6 +649,7 @@ walk
 (v,0000)
 = ii1::::K{歩く} ([P(to)N]{まで})([P(through)N]{を通って})
 = it1::::I{散歩させる} [ON<ANIMAL>]{を}
+= it1:::TECHNICAL:R{たどる} [ON]{を}
 (n,0)
 =@nous:::TRAVEL: {散歩}
 lie
@@ -705,6 +706,7 @@ grow
 = ii1:::AMOUNT_CHANGE,BECOMING:X{成長する}
 = ii1:::BECOMING:T{育つ} [SN<PLANT,ANIMAL,YOUTH,OFFSPRING>]
 = it1::::I{育てる} [ON]{を}
+= it1:::TECHNICAL:X{拡張する} [ON]{を}
 = ii2:::BECOMING:R{なる} ([CA]Y{})
 always
 (adv)
@@ -2343,6 +2345,7 @@ stage
 = nous:::PERIOD,TECHNICAL: {段階}
 (v,0000)
 =@it1::::X{上演する} [ON]{を}
+=@it1:::TECHNICAL:X{ステージする} [ON]{を}
 supply
 (n,0)
 = nous:::QUANTITY: {供給}
@@ -2446,6 +2449,7 @@ forward
 (v,0000)
 =%it1::::X{転送する} [ON<MESSAGE,LETTER,DOCUMENT>]{を}
 =%it1::::R{送る} [ON]{を}
+=%it1:::TECHNICAL:X{転送する} [ON]{を}
 shake
 (v,9900,shook,shaken)
 = it1::::R{振る} [ON]{を}
@@ -3716,6 +3720,7 @@ stem
 (n,0)
 = nous:::PLANT: {茎}
 = nous:::PLANT: {幹}
+= nous:::WORD,TECHNICAL: {語幹}
 (v,9909,stemmed,stemmed,stemming)
 =@ii1::::X{由来する}
 struggle
@@ -7290,6 +7295,20 @@ register
 = it1::::X{登録する} [ON<INFORMATION>]{を}
 (n,0)
 =@nous:::DOCUMENT,TOPICAL: {名簿}
+=@nous:::MACHINE,TECHNICAL: {レジスタ}
+# A kingdom and a field of thought; the domain a Kerberos server
+# authenticates in (レルム).
+realm
+(n,0)
+= nous:::LAND: {王国}
+= nous:::IDEA: {領域}
+= nous:::ORGANIZATION,TECHNICAL: {レルム}
+# A thing made by hand or dug up, and what a build leaves behind (成果物).
+artifact
+(n,0)
+= nous:::OBJECT: {人工物}
+= nous:::OBJECT: {遺物}
+= nous:::SOFTWARE,TECHNICAL: {成果物}
 related
 (a)
 = adj::::R{関係のある}
@@ -13793,6 +13812,7 @@ mask
 = it1::::S{おおい隠す} [ON]{を}
 = it1::::S{覆いかくす} [ON]{を}
 = it1::::S{覆い隠す} [ON]{を}
+= it1:::TECHNICAL:X{マスクする} [ON]{を}
 (n,0)
 =@nous:::CLOTHING: {仮面}
 =@nous:::CLOTHING: {マスク}

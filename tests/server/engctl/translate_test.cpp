@@ -1269,6 +1269,52 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
     });
 }
 
+// Words software text has and the general dictionaries lack or read
+// otherwise: lists of what is allowed, serialized data, what a window lets the
+// user do, the bits of a mask and the letters of a name, a processor's
+// register, a word's stem, a Kerberos realm, a build's artifacts, and what is
+// done to names, files, signals, packets, file systems and trees. A novel
+// serialized in a magazine, a letter in the mail, a flower's stem, a king's
+// realm, a museum's artifacts, rice grown and a dog walked keep their everyday
+// senses.
+TEST_F(EngTranslate, VocabularyOfListsDataAndDevices) {
+    expectHolds({
+        {"Only hosts on the allowlist may connect.", "許可リスト", "allowlist"},
+        {"The objects are serialized to a file.", "シリアライズ", "連載"},
+        {"The novel was serialized in a magazine.", "連載", "シリアライズ"},
+        {"Deserialize the data from the stream.", "デシリアライズ", "eserialize"},
+        {"Do not hardcode the path in the script.", "ハードコード", "hardcode"},
+        {"The window is resizable.", "サイズ変更可能", "resizable"},
+        {"Remove unreferenced files from the cache.", "参照されていない", "nreferenced"},
+        {"The default can be changed programmatically.", "プログラムから", "programmatically"},
+        {"Set the bits of the mask.", "ビット", "少し"},
+        {"The flag is stored in the upper bits of the field.", "上位ビット", "上の"},
+        {"The high-order bits of the address are ignored.", "上位ビット", "high"},
+        {"The name may contain letters, digits and underscores.", "文字", "手紙"},
+        {"She wrote a letter to her mother and put a stamp on the envelope.", "手紙", "文字"},
+        {"The value is stored in a register of the processor.", "レジスタ", "名簿"},
+        {"The dictionary stores the stem of each word with its affix flags.", "語幹", "茎"},
+        {"The flowers have long stems.", "茎", "語幹"},
+        {"The principal belongs to the Kerberos realm of the server.", "レルム", "王国"},
+        {"The king ruled the realm for forty years.", "王国", "レルム"},
+        {"The build artifacts are uploaded to the package server.", "成果物", "遺物"},
+        {"The museum shows ancient artifacts.", "古代の", "成果物"},
+        {"Remove dangling symlinks from the directory.", "リンク切れ", "dangling"},
+        {"The compiler mangles the names of C++ functions.", "マングル", "斬り"},
+        {"Do not clobber existing files.", "上書き", "しつけ"},
+        {"An attacker can spoof the source address of the packets.", "偽装", "捩"},
+        {"Drop packets whose destination port is closed.", "宛先ポート", "目的地"},
+        {"Uncomment the line to enable the option.", "コメント", "Uncomment"},
+        {"Mask the signal while the handler runs.", "マスク", "隠"},
+        {"The router forwards the packets to the next host.", "転送", "送る"},
+        {"Grow the file system to fill the partition.", "拡張", "育て"},
+        {"They grow rice in the valley.", "育て", "拡張"},
+        {"Stage the changes in the index.", "ステージ", "上演"},
+        {"The function walks the directory tree.", "たど", "歩"},
+        {"He walked the dog in the park.", "散歩", "たど"},
+    });
+}
+
 // Words beside a program's name take their senses of software: a program's
 // options, even as the subject of a passive, and the lessons and steps of its
 // tutorial.
