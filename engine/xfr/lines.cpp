@@ -88,10 +88,13 @@ void default_after_colon(int n) {
     noun->equivText = "デフォルトは";
     node_unlink(colon);
     // A value between the colon and the end of the note joins the noun, as
-    // one piece with no comma between them.
-    const TransferWord* said = owned ? nullptr : xfr_word_at(value);
-    if (said && said->equivText && !xfr_valid(xfr_at(value).firstChild)) {
-        const int at = pool_add((std::string("デフォルトは") + said->equivText).c_str());
+    // one piece with no comma between them. A value with no Japanese of its
+    // own (no) is the setting as it is written, wherever it stands: デフォルトはno.
+    const TransferWord* said = xfr_word_at(value);
+    const bool bare = said && said->equivText && !*said->equivText && said->textBase;
+    if (said && said->equivText && (!owned || bare) && !xfr_valid(xfr_at(value).firstChild)) {
+        const char* text = bare ? said->textBase : said->equivText;
+        const int at = pool_add((std::string("デフォルトは") + text).c_str());
         if (at >= 0) {
             noun->equivText = pool_text(at);
             node_unlink(value);
@@ -321,6 +324,23 @@ void conjunction_opening_note(int n) {
     node_unlink(first);
 }
 
+// A note in brackets that is an adjective or a noun alone, with or without
+// the conjunction that opens it (or oblique, SIGPROF), names or qualifies
+// as a phrase does and takes no copula: （または斜め）, not （または斜めである）.
+// A denied or past one keeps its form.
+void phrase_note(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (!eng_state().nestedUnit || !xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") ||
+        xfr_valid(xfr_at(n).nextSibling) || !w || w->conjType < XFR_TYPE_NO_ADJECTIVE ||
+        w->conjType > XFR_TYPE_NA_ADJECTIVE + 1 ||
+        (w->equivFlags & (EQUIV_NEGATION | EQUIV_PAST_ANY)))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "&AY"))
+            return;
+    w->conjType = 0;
+}
+
 // A sentence that ends in etc. (It reads files, pipes, etc.) has its stop in
 // the abbreviation's point, which the parse reads as part of it: the sentence
 // still ends in 。. A help line (list files, pipes, etc.) has no stop.
@@ -415,6 +435,7 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, then_opening_command);
     xfr_post_order(n, stop_after_etc);
     xfr_post_order(n, conjunction_opening_note);
+    xfr_post_order(n, phrase_note);
     xfr_post_order(n, free_to);
     xfr_post_order(n, only_when);
 }

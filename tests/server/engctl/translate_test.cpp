@@ -1597,6 +1597,12 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Defaults to 30 seconds.", "デフォルトは30秒。", "に"},
         {"wrap lines after COLS characters (default 76)", "（デフォルトは76）", "デフォルト76"},
         {"The port defaults to 80.", "80をデフォルトとする", "デフォルトは"},
+        // A value with no Japanese of its own is written as it stands.
+        {"enable the cache (default: no)", "（デフォルトはno）", "デフォルトは）"},
+        // A note in brackets that is a noun or an adjective stays a phrase:
+        // no copula inside the brackets.
+        {"Use a fast (SIGALRM) timer.", "（SIGALRM）", "である"},
+        {"The file is small (or empty).", "（または空）", "である"},
         // A denied participle after its noun names a kind in documentation
         // (含まない); everyday text keeps the state (かぶっていない).
         {"skip files not containing the pattern", "パターンを含まないファイル", "含んでいない"},
