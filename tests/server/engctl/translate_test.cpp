@@ -1597,6 +1597,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Defaults to 30 seconds.", "デフォルトは30秒。", "に"},
         {"wrap lines after COLS characters (default 76)", "（デフォルトは76）", "デフォルト76"},
         {"The port defaults to 80.", "80をデフォルトとする", "デフォルトは"},
+        // A bound on be's complement goes before the copula and what
+        // follows it.
+        {"The size is 10 MB or less.", "10 MB以下である", "である以下"},
+        {"The value must be 3 or more.", "3以上", "ない以上"},
         // A value with no Japanese of its own is written as it stands.
         {"enable the cache (default: no)", "（デフォルトはno）", "デフォルトは）"},
         // A note in brackets that is a noun or an adjective stays a phrase:
