@@ -1597,6 +1597,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Defaults to 30 seconds.", "デフォルトは30秒。", "に"},
         {"wrap lines after COLS characters (default 76)", "（デフォルトは76）", "デフォルト76"},
         {"The port defaults to 80.", "80をデフォルトとする", "デフォルトは"},
+        // so that before a denied verb or adjective keeps ように after ない.
+        {"Flush the buffer so that it does not overflow.", "溢れないように", "溢れなく"},
+        {"Write it so that it is not empty.", "空でないように", "空でなく"},
         // A bound on be's complement goes before the copula and what
         // follows it.
         {"The size is 10 MB or less.", "10 MB以下である", "である以下"},
