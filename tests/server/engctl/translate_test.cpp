@@ -1600,6 +1600,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // so that before a denied verb or adjective keeps ように after ない.
         {"Flush the buffer so that it does not overflow.", "溢れないように", "溢れなく"},
         {"Write it so that it is not empty.", "空でないように", "空でなく"},
+        // even right before a clause of time stresses the clause: でも after
+        // its noun of time, no さえ.
+        {"Run it even when the file is missing.", "存在しないときでも", "さえ"},
+        {"Print it even before the file is read.", "読まれる前でも", "さえ"},
         // A bound on be's complement goes before the copula and what
         // follows it.
         {"The size is 10 MB or less.", "10 MB以下である", "である以下"},
