@@ -1604,6 +1604,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // its noun of time, no さえ.
         {"Run it even when the file is missing.", "存在しないときでも", "さえ"},
         {"Print it even before the file is read.", "読まれる前でも", "さえ"},
+        // Conditions joined by or after the verb keep the English order.
+        {"Print the files if they change or if the time runs out.", "変われば、または、時間",
+         "なくなれば、または"},
         // A bound on be's complement goes before the copula and what
         // follows it.
         {"The size is 10 MB or less.", "10 MB以下である", "である以下"},
