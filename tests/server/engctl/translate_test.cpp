@@ -1574,9 +1574,11 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"The mtime of the file is used as the date.", "日付として使われる", "ている"},
         // A passive with its source in documentation: what a program does.
         {"Input is read from standard input.", "標準入力から読み込まれる", "ている"},
-        // may over a passive of supplying: what the reader can do; of other
-        // verbs what might happen.
-        {"This option may be given more than once.", "指定できる", "かもしれない"},
+        // may over a passive of supplying: what the reader can do, a thing
+        // already known as the topic; of other verbs what might happen.
+        {"This option may be given more than once.", "このオプションは複数回指定できる",
+         "かもしれない"},
+        {"Several files may be given.", "ファイルを指定できる", "かもしれない"},
         {"The file may be compressed.", "かもしれない", "できる"},
         // only before joined nouns: だけ after the last of them.
         {"show only errors and warnings", "エラーと警告だけを", "だけエラー"},
