@@ -347,29 +347,36 @@ void phrase_note(int n) {
 void even_before_clause(int n) {
     static constexpr std::string_view kTimes[] = {"とき", "後", "前", "場合", "間"};
     const TransferWord* even = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
-    const int p = xfr_at(n).parent;
     if (!xfr_head_is(even, "even") || even->sourceStart == 0xFFFF)
         return;
-    for (int c = xfr_at(p).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        TransferWord* conj = xfr_is(c, "3") ? xfr_word_at(node_child(c, '&')) : nullptr;
-        if (!conj || !conj->equivText || conj->sourceStart == 0xFFFF ||
-            conj->sourceStart <= even->sourceStart || conj->sourceStart > even->sourceStart + 6)
-            continue;
-        // The noun of time without the particle it took (後で, 前に).
-        std::string time = conj->equivText;
-        for (std::string_view particle : {"で", "に"})
-            if (std::string_view(time).ends_with(particle))
-                time.resize(time.size() - particle.size());
-        if (std::none_of(std::begin(kTimes), std::end(kTimes),
-                         [&](std::string_view t) { return std::string_view(time).ends_with(t); }))
-            continue;
-        const int at = xbuf_add((time + "でも").c_str());
-        if (at < 0)
+    // The clause hangs on the verb even is on, or on the clause of that verb
+    // when even ends it (the lock is kept even after ...).
+    const int p = xfr_at(n).parent;
+    const int clauses[] = {xfr_at(p).firstChild, xfr_valid(xfr_at(p).parent)
+                                                     ? xfr_at(xfr_at(p).parent).firstChild
+                                                     : XFR_NONE};
+    for (int first : clauses)
+        for (int c = first; xfr_valid(c); c = xfr_at(c).nextSibling) {
+            TransferWord* conj = xfr_is(c, "3") ? xfr_word_at(node_child(c, '&')) : nullptr;
+            if (!conj || !conj->equivText || conj->sourceStart == 0xFFFF ||
+                conj->sourceStart <= even->sourceStart || conj->sourceStart > even->sourceStart + 6)
+                continue;
+            // The noun of time without the particle it took (後で, 前に).
+            std::string time = conj->equivText;
+            for (std::string_view particle : {"で", "に"})
+                if (std::string_view(time).ends_with(particle))
+                    time.resize(time.size() - particle.size());
+            if (std::none_of(std::begin(kTimes), std::end(kTimes), [&](std::string_view t) {
+                    return std::string_view(time).ends_with(t);
+                }))
+                continue;
+            const int at = xbuf_add((time + "でも").c_str());
+            if (at < 0)
+                return;
+            conj->equivText = xbuf_text(at);
+            node_unlink(n);
             return;
-        conj->equivText = xbuf_text(at);
-        node_unlink(n);
-        return;
-    }
+        }
 }
 
 // A sentence that ends in etc. (It reads files, pipes, etc.) has its stop in

@@ -1606,6 +1606,8 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // its noun of time, no さえ.
         {"Run it even when the file is missing.", "存在しないときでも", "さえ"},
         {"Print it even before the file is read.", "読まれる前でも", "さえ"},
+        {"The lock is kept even after the program exits.", "終了した後でも", "さえ"},
+        {"Even he came.", "彼さえ", "でも"},
         // Conditions joined by or after the verb keep the English order.
         {"Print the files if they change or if the time runs out.", "変われば、または、時間",
          "なくなれば、または"},
