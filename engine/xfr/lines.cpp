@@ -88,10 +88,14 @@ void default_after_colon(int n) {
     noun->equivText = "デフォルトは";
     node_unlink(colon);
     // A value between the colon and the end of the note joins the noun, as
-    // one piece with no comma between them. A value with no Japanese of its
-    // own (no) is the setting as it is written, wherever it stands: デフォルトはno.
+    // one piece with no comma between them. A one-word value that is no noun
+    // or number (yes, off), or has no Japanese of its own (no), is the
+    // setting as it is written, wherever it stands: デフォルトはno.
     const TransferWord* said = xfr_word_at(value);
-    const bool bare = said && said->equivText && !*said->equivText && said->textBase;
+    const bool bare =
+        said && said->equivText && said->textBase && !std::strchr(said->textBase, ' ') &&
+        (!*said->equivText ||
+         !(xfr_pos_is(said, "no") || xfr_pos_is(said, "num") || xfr_pos_is(said, "na")));
     if (said && said->equivText && (!owned || bare) && !xfr_valid(xfr_at(value).firstChild)) {
         const char* text = bare ? said->textBase : said->equivText;
         const int at = pool_add((std::string("デフォルトは") + text).c_str());

@@ -1615,8 +1615,12 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // follows it.
         {"The size is 10 MB or less.", "10 MB以下である", "である以下"},
         {"The value must be 3 or more.", "3以上", "ない以上"},
-        // A value with no Japanese of its own is written as it stands.
+        // A one-word value with no Japanese of its own, or no noun or
+        // number, is written as it stands; a noun is translated.
         {"enable the cache (default: no)", "（デフォルトはno）", "デフォルトは）"},
+        {"enable the cache (default: yes)", "（デフォルトはyes）", "はい"},
+        {"set the mode (default: off)", "（デフォルトはoff）", "離れて"},
+        {"read from a file (default: stdin)", "（デフォルトは標準入力）", "stdin"},
         // A note in brackets that is a noun or an adjective stays a phrase:
         // no copula inside the brackets.
         {"Use a fast (SIGALRM) timer.", "（SIGALRM）", "である"},
