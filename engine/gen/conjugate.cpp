@@ -135,8 +135,12 @@ bool voiced(int t) {
     return t == 3 || (t >= 6 && t <= 8) || (t >= 18 && t <= 21) || t == 23 || t == 26;
 }
 
-// Fits the join text to column k of type t; the join column.
-int join_column(int k, int t, char* join) {
+// The negation bit of the form flags (ない).
+constexpr uint32_t FLAG_NEGATION = 0x200;
+
+// Fits the join text to column k of type t, the flags of the word's form
+// given; the join column.
+int join_column(int k, int t, uint32_t flags, char* join) {
     bool polite = (gen_style() & GEN_STYLE_POLITE) != 0;
     if (k == 4 && starts(join, "し")) {
         if ((t >= 1 && t <= 16) || t == 22 || t == 23 || t == 26 || t == 28) {
@@ -152,7 +156,9 @@ int join_column(int k, int t, char* join) {
         std::memcpy(join, "で", 2);
     } else if (k == 5 && starts(join, "た") && voiced(t)) {
         std::memcpy(join, "だ", 2);
-    } else if (k == 8 && starts(join, "ように") && t >= 17 && t <= 19) {
+    } else if (k == 8 && starts(join, "ように") && t >= 17 && t <= 19 && !(flags & FLAG_NEGATION)) {
+        // An adjective's becoming says the state itself (明らかに); a denied
+        // predicate keeps ように (溢れないように).
         erase_front(join, 6);
         k = 4;
     } else if (k == 8 && (starts(join, "だけ") || starts(join, "の"))) {
@@ -200,7 +206,7 @@ int conjugate(int type, int* form, uint8_t* keptForm, uint32_t flags, int modalV
     w.kanjiKuru = kanjiKuru;
     if (merged && conjugates)
         run_rules(w, merged, modalValue);
-    int k = join_column(row.base, w.type, join);
+    int k = join_column(row.base, w.type, merged, join);
     w.paradigm(k);
     *keptForm = w.kept;
     *form = k;

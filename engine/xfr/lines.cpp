@@ -88,10 +88,17 @@ void default_after_colon(int n) {
     noun->equivText = "デフォルトは";
     node_unlink(colon);
     // A value between the colon and the end of the note joins the noun, as
-    // one piece with no comma between them.
-    const TransferWord* said = owned ? nullptr : xfr_word_at(value);
-    if (said && said->equivText && !xfr_valid(xfr_at(value).firstChild)) {
-        const int at = pool_add((std::string("デフォルトは") + said->equivText).c_str());
+    // one piece with no comma between them. A one-word value that is no noun
+    // or number (yes, off), or has no Japanese of its own (no), is the
+    // setting as it is written, wherever it stands: デフォルトはno.
+    const TransferWord* said = xfr_word_at(value);
+    const bool bare =
+        said && said->equivText && said->textBase && !std::strchr(said->textBase, ' ') &&
+        (!*said->equivText ||
+         !(xfr_pos_is(said, "no") || xfr_pos_is(said, "num") || xfr_pos_is(said, "na")));
+    if (said && said->equivText && (!owned || bare) && !xfr_valid(xfr_at(value).firstChild)) {
+        const char* text = bare ? said->textBase : said->equivText;
+        const int at = pool_add((std::string("デフォルトは") + text).c_str());
         if (at >= 0) {
             noun->equivText = pool_text(at);
             node_unlink(value);
@@ -321,6 +328,61 @@ void conjunction_opening_note(int n) {
     node_unlink(first);
 }
 
+// A note in brackets that is an adjective or a noun alone, with or without
+// the conjunction that opens it (or oblique, SIGPROF), names or qualifies
+// as a phrase does and takes no copula: （または斜め）, not （または斜めである）.
+// A denied or past one keeps its form.
+void phrase_note(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (!eng_state().nestedUnit || !xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") ||
+        xfr_valid(xfr_at(n).nextSibling) || !w || w->conjType < XFR_TYPE_NO_ADJECTIVE ||
+        w->conjType > XFR_TYPE_NA_ADJECTIVE + 1 ||
+        (w->equivFlags & (EQUIV_NEGATION | EQUIV_PAST_ANY)))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (!xfr_is(c, "&AY"))
+            return;
+    w->conjType = 0;
+}
+
+// even right before a clause of time or circumstance (even when the file is
+// missing) stresses the clause: でも after its noun of time
+// (ファイルがないときでも), not さえ on the main verb.
+void even_before_clause(int n) {
+    static constexpr std::string_view kTimes[] = {"とき", "後", "前", "場合", "間"};
+    const TransferWord* even = xfr_is(n, "D") ? xfr_word_at(n) : nullptr;
+    if (!xfr_head_is(even, "even") || even->sourceStart == 0xFFFF)
+        return;
+    // The clause hangs on the verb even is on, or on the clause of that verb
+    // when even ends it (the lock is kept even after ...).
+    const int p = xfr_at(n).parent;
+    const int clauses[] = {xfr_at(p).firstChild, xfr_valid(xfr_at(p).parent)
+                                                     ? xfr_at(xfr_at(p).parent).firstChild
+                                                     : XFR_NONE};
+    for (int first : clauses)
+        for (int c = first; xfr_valid(c); c = xfr_at(c).nextSibling) {
+            TransferWord* conj = xfr_is(c, "3") ? xfr_word_at(node_child(c, '&')) : nullptr;
+            if (!conj || !conj->equivText || conj->sourceStart == 0xFFFF ||
+                conj->sourceStart <= even->sourceStart || conj->sourceStart > even->sourceStart + 6)
+                continue;
+            // The noun of time without the particle it took (後で, 前に).
+            std::string time = conj->equivText;
+            for (std::string_view particle : {"で", "に"})
+                if (std::string_view(time).ends_with(particle))
+                    time.resize(time.size() - particle.size());
+            if (std::none_of(std::begin(kTimes), std::end(kTimes), [&](std::string_view t) {
+                    return std::string_view(time).ends_with(t);
+                }))
+                continue;
+            const int at = xbuf_add((time + "でも").c_str());
+            if (at < 0)
+                return;
+            conj->equivText = xbuf_text(at);
+            node_unlink(n);
+            return;
+        }
+}
+
 // A sentence that ends in etc. (It reads files, pipes, etc.) has its stop in
 // the abbreviation's point, which the parse reads as part of it: the sentence
 // still ends in 。. A help line (list files, pipes, etc.) has no stop.
@@ -415,6 +477,8 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, then_opening_command);
     xfr_post_order(n, stop_after_etc);
     xfr_post_order(n, conjunction_opening_note);
+    xfr_post_order(n, phrase_note);
+    xfr_post_order(n, even_before_clause);
     xfr_post_order(n, free_to);
     xfr_post_order(n, only_when);
 }

@@ -66,6 +66,16 @@ bool supplied_or_used(TransferWord* w) {
            std::string_view(w->equivText).starts_with("指定");
 }
 
+// Whether the noun phrase n is one already known: this, that, these, those
+// or the before it.
+bool definite(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") &&
+            xfr_head_in(xfr_word_at(c), {"this", "that", "these", "those", "the"}))
+            return true;
+    return false;
+}
+
 // Whether v is be, with a complement or without (there, at home), or a verb
 // of the lexicon that is be and a word (be late).
 bool is_be(int v) {
@@ -308,12 +318,14 @@ void xfr_modal_reading(int x, int v) {
                supplied_or_used(xfr_word_at(v))) {
         // In documentation may over a passive of supplying or using says
         // what the reader is free to do with the thing named (This option
-        // may be given more than once): the active verb in its potential
-        // with the thing as its object, not what might happen (複数回指定
-        // できる).
+        // may be given more than once): the active verb in its potential,
+        // not what might happen. A thing already known stays the topic
+        // (このオプションは複数回指定できる); any other is the object
+        // (複数のファイルを指定できる).
         xfr_at(v).formFlags &= ~NODE_PASSIVE;
         xfr_at(x).formFlags &= ~NODE_PASSIVE;
-        xfr_at(subject).category = 'O';
+        if (!definite(subject))
+            xfr_at(subject).category = 'O';
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POTENTIAL;
     } else if (xfr_head_is(w, "may") && hearer && !stative && !question &&
                !xfr_sense_has(xfr_word_at(v), {"IMPRESSION"})) {

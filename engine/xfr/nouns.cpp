@@ -371,7 +371,17 @@ void bound_after_number(int n) {
             if (int at = xbuf_add(two.c_str()); at >= 0)
                 figure->equivText = xbuf_text(at);
         }
-        xfr_at(unit ? p : n).closeText = int16_t(xbuf_add(w->equivText));
+        // The complement of be is the predicate: the bound joins its word,
+        // before the copula and whatever follows it (3以上でなければならない).
+        const int bounded = unit ? p : n;
+        TransferWord* predicate = xfr_is(bounded, "V") ? xfr_word_at(bounded) : nullptr;
+        if (predicate && predicate->equivText) {
+            const int at = xbuf_add((std::string(predicate->equivText) + w->equivText).c_str());
+            if (at >= 0)
+                predicate->equivText = xbuf_text(at);
+        } else {
+            xfr_at(bounded).closeText = int16_t(xbuf_add(w->equivText));
+        }
         w->equivText = "";
         return;
     }

@@ -339,10 +339,19 @@ void head_final(int n, bool keepFront) {
             kids[count++] = c;
         // Adverbs after the head come outermost first from the parse (ran fast
         // now: 今, 速く) and keep that order among themselves.
-        int adverb = XFR_NONE;
+        // Clauses joined by a conjunction after the head (if they change or
+        // if the time runs out) keep their English order, the conjunction
+        // between them: 変われば、または、時間がなくなれば.
+        int adverb = XFR_NONE, joined = XFR_NONE;
         for (int i = 0; i < count; ++i) {
             int c = kids[i];
-            if (clause_like(c) && !std::strchr("SNOQ", xfr_at(c).role)) {
+            const bool chained = joined != XFR_NONE && kids[i - 1] == joined &&
+                                 (xfr_is(c, "&") ? xfr_is(joined, "3") : xfr_is(c, "3"));
+            joined = XFR_NONE;
+            if (chained) {
+                xfr_move(c, xfr_at(kids[i - 1]).parent, kids[i - 1]);
+                joined = c;
+            } else if (clause_like(c) && !std::strchr("SNOQ", xfr_at(c).role)) {
                 xfr_move(c, target, a);
                 if (b == a)
                     b = c;
@@ -353,6 +362,7 @@ void head_final(int n, bool keepFront) {
             } else {
                 xfr_move(c, n, b);
                 adverb = xfr_is(c, "D") ? c : adverb;
+                joined = xfr_is(c, "3") ? c : XFR_NONE;
             }
             if (target == n && dependent_clause(c))
                 dependent = c;

@@ -1620,9 +1620,11 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"The mtime of the file is used as the date.", "日付として使われる", "ている"},
         // A passive with its source in documentation: what a program does.
         {"Input is read from standard input.", "標準入力から読み込まれる", "ている"},
-        // may over a passive of supplying: what the reader can do; of other
-        // verbs what might happen.
-        {"This option may be given more than once.", "指定できる", "かもしれない"},
+        // may over a passive of supplying: what the reader can do, a thing
+        // already known as the topic; of other verbs what might happen.
+        {"This option may be given more than once.", "このオプションは複数回指定できる",
+         "かもしれない"},
+        {"Several files may be given.", "ファイルを指定できる", "かもしれない"},
         {"The file may be compressed.", "かもしれない", "できる"},
         // only before joined nouns: だけ after the last of them.
         {"show only errors and warnings", "エラーと警告だけを", "だけエラー"},
@@ -1643,6 +1645,32 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Defaults to 30 seconds.", "デフォルトは30秒。", "に"},
         {"wrap lines after COLS characters (default 76)", "（デフォルトは76）", "デフォルト76"},
         {"The port defaults to 80.", "80をデフォルトとする", "デフォルトは"},
+        // so that before a denied verb or adjective keeps ように after ない.
+        {"Flush the buffer so that it does not overflow.", "溢れないように", "溢れなく"},
+        {"Write it so that it is not empty.", "空でないように", "空でなく"},
+        // even right before a clause of time stresses the clause: でも after
+        // its noun of time, no さえ.
+        {"Run it even when the file is missing.", "存在しないときでも", "さえ"},
+        {"Print it even before the file is read.", "読まれる前でも", "さえ"},
+        {"The lock is kept even after the program exits.", "終了した後でも", "さえ"},
+        {"Even he came.", "彼さえ", "でも"},
+        // Conditions joined by or after the verb keep the English order.
+        {"Print the files if they change or if the time runs out.", "変われば、または、時間",
+         "なくなれば、または"},
+        // A bound on be's complement goes before the copula and what
+        // follows it.
+        {"The size is 10 MB or less.", "10 MB以下である", "である以下"},
+        {"The value must be 3 or more.", "3以上", "ない以上"},
+        // A one-word value with no Japanese of its own, or no noun or
+        // number, is written as it stands; a noun is translated.
+        {"enable the cache (default: no)", "（デフォルトはno）", "デフォルトは）"},
+        {"enable the cache (default: yes)", "（デフォルトはyes）", "はい"},
+        {"set the mode (default: off)", "（デフォルトはoff）", "離れて"},
+        {"read from a file (default: stdin)", "（デフォルトは標準入力）", "stdin"},
+        // A note in brackets that is a noun or an adjective stays a phrase:
+        // no copula inside the brackets.
+        {"Use a fast (SIGALRM) timer.", "（SIGALRM）", "である"},
+        {"The file is small (or empty).", "（または空）", "である"},
         // A denied participle after its noun names a kind in documentation
         // (含まない); everyday text keeps the state (かぶっていない).
         {"skip files not containing the pattern", "パターンを含まないファイル", "含んでいない"},

@@ -104,14 +104,14 @@ TEST_F(Units, ChildrenAreTranslatedFirstAndReadByTheirParent) {
 
 // A passage in brackets that is an adjective, or an alternative to one, is
 // read by its parent as an adjective and written after the adjective's own
-// form; a quoted adjective stays a word said. None of them falls back.
+// form, itself a phrase without the copula; a quoted adjective stays a word
+// said. None of them falls back.
 TEST_F(Units, AdjectivesInBracketsAreReadAsAdjectives) {
     struct Case {
         const char* english;
         const char* japanese;
     } cases[] = {
-        {"It was a dirty (or lousy) trick.",
-         "それは汚い（またはシラミだらけである）トリックだった。"},
+        {"It was a dirty (or lousy) trick.", "それは汚い（またはシラミだらけ）トリックだった。"},
         {"Business is dull (or slow).", "商売は退屈である（または遅い）。"},
         {"\"Sorry,\" she said.", "「すまないと思う」、彼女は言った。"},
     };
