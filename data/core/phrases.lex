@@ -2717,6 +2717,9 @@ in theory
 in accordance with
 (prep)
 = pre:::: {に従って}
+in compliance with
+(prep)
+= pre:::: {に従って}
 compared with
 (prep)
 = pre:::: {と比べると}
@@ -2759,6 +2762,24 @@ in place of
 except for
 (prep)
 = pre:::: {を除いて}
+# except before a preposition of place or time: the case left out
+# (日曜日を除き); except in compliance with, the licence formula, as the one
+# case in which what the clause forbids is allowed (ライセンスに従う場合を除き).
+except in
+(prep)
+= pre:::: {を除き}
+except on
+(prep)
+= pre:::: {を除き}
+except at
+(prep)
+= pre:::: {を除き}
+except during
+(prep)
+= pre:::: {を除き}
+except in compliance with
+(prep)
+= pre:::: {に従う場合を除き}
 with the exception of
 (prep)
 = pre:::: {を除いて}
