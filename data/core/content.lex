@@ -12055,6 +12055,7 @@ productivity
 # prompts for is a phrase of its own.
 prompt
 (v,0000)
+= it1::::I{求める} [ON]{に} [P(for)N]{を}
 = it1::::S{促す} [ON]{を}
 = ii1:::TECHNICAL:X{確認する}
 (a,00)
