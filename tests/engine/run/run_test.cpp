@@ -2005,7 +2005,8 @@ TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
 // Clauses and verb phrases joined: two sentences by a semicolon; a
 // conjunction with an adjective or a passive participle and no subject (if
 // possible: 可能ならば; as indicated: 示されるように, the manner of as where
-// its verb leaves the object out, the reason where it does not); verbs in a
+// its verb leaves the object out, a phrase on it or not, the reason where it
+// does not); verbs in a
 // list or joined after a comma, which goes; an infinitive of joined verbs,
 // whose last verb takes the infinitive's form (残って働くことに, not 働いて
 // with ことに lost); the adverbial clause of the first of two joined clauses
@@ -2030,6 +2031,9 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
     const Case parts[] = {
         {"Close the window; it is cold.", 0, "窓を閉めなさい、"},
         {"The number is used by some commands, as indicated.", 0, "示されるように、"},
+        // A phrase on the participle is no object of its verb: still the manner.
+        {"The request is sent as specified in RFC 3161.", 0, "指定されるように、"},
+        {"The names are matched as stored in the archive.", 0, "されるように、"},
         {"She checks the mail before leaving, so she is often late.", 0,
          "前に、郵便を確認するので、"},
         {"The file may be missing, in which case an error is printed.", 0, "、その場合は、"},
