@@ -3218,6 +3218,11 @@ in effect
 = av1:::: {実質的に}
 # Late said of the empty "it" (it is late: of the hour) is the adjective;
 # of whoever or whatever does not come on time it is 遅れる.
+# be called and a name: the name a thing goes by (fooと呼ばれる); without one,
+# the passive of call (呼ばれる: is called by the main loop).
+be called
+(v,9999,was called,been called,is called,being called)
+= it1::::I{呼ばれる} [ON]{と}
 be late
 (v,9999,was late,been late,is late,being late)
 = ii1::::I{遅れる}

@@ -3011,6 +3011,9 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"The program prompts the user for a password.", 0, "パスワードを"},
         {"The program prompts the user for a password.", 0, "に求める"},
         {"The program prompts the user.", 0, "を促す"},
+        // is called and a name is the name it goes by; with by, the passive.
+        {"The file is called foo.", 0, "fooと呼ばれる"},
+        {"It is called by the main loop.", 0, "によって呼ばれ"},
         {"This allows for faster searches.", 0, "を可能にする"},
         {"You must allow for delays.", 0, "遅れを考慮し"},
         {"Do not attempt to repair the cable.", 0, "ケーブルを修理しようとして"},
