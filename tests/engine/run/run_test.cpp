@@ -2969,8 +2969,8 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
 // How verbs take their complements. A verb of a phase of an act (start,
 // continue, keep, finish) with a gerund or a to-infinitive is the act's stem
 // and 始める, 続ける, 終える, one of trying an attempt (ようとする) or a trial
-// (てみる); provide and supply X with Y give Y to X (XにYを), prompt X
-// for Y asks X for Y (XにYを求める);
+// (てみる); provide and supply X with Y give Y to X (XにYを), prompt and
+// ask X for Y ask X for Y (XにYを求める);
 // allow for makes possible or, said of a person, takes into account; help
 // takes the act helped with のを; a particle after the object is the particle
 // verb's.
@@ -3011,6 +3011,8 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"The program prompts the user for a password.", 0, "パスワードを"},
         {"The program prompts the user for a password.", 0, "に求める"},
         {"The program prompts the user.", 0, "を促す"},
+        {"The program asks the user for a password.", 0, "パスワードを"},
+        {"The program asks the user for a password.", 0, "に求める"},
         // is called and a name is the name it goes by; with by, the passive.
         {"The file is called foo.", 0, "fooと呼ばれる"},
         {"It is called by the main loop.", 0, "によって呼ばれ"},
