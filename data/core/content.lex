@@ -189,6 +189,7 @@ ask
 = it2:::URGING:I{尋ねる} [QN]{に}[ON]{を}
 = it2:::URGING:M{頼む} [QN]{に}[ON]{を}
 = it2::::X{する} ([QN]{に})[ON<SPEECH>]{を}
+= it1:::URGING:I{求める} [ON]{に} [P(for)N]{を}
 even
 (adv)
 = av1:::: {さえ}
@@ -12074,6 +12075,7 @@ productivity
 # prompts for is a phrase of its own.
 prompt
 (v,0000)
+= it1::::I{求める} [ON]{に} [P(for)N]{を}
 = it1::::S{促す} [ON]{を}
 = ii1:::TECHNICAL:X{確認する}
 (a,00)

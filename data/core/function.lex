@@ -576,10 +576,10 @@ except
 = pre:::: {を除いて}
 for
 (prep)
-= pre:::: {のために}
-= pre:::: {} [ON<TIME_UNIT>]
+= pre:::for: {のために}
+= pre:::for: {} [ON<TIME_UNIT>]
 # for someone's sake: ため is the purpose, for its particle (私のために)
-= pre:::: {に} [ON<"sake">]
+= pre:::for: {に} [ON<"sake">]
 from
 (prep)
 = pre:::from: {から}

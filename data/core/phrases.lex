@@ -2717,6 +2717,9 @@ in theory
 in accordance with
 (prep)
 = pre:::: {に従って}
+in compliance with
+(prep)
+= pre:::: {に従って}
 compared with
 (prep)
 = pre:::: {と比べると}
@@ -2759,6 +2762,24 @@ in place of
 except for
 (prep)
 = pre:::: {を除いて}
+# except before a preposition of place or time: the case left out
+# (日曜日を除き); except in compliance with, the licence formula, as the one
+# case in which what the clause forbids is allowed (ライセンスに従う場合を除き).
+except in
+(prep)
+= pre:::: {を除き}
+except on
+(prep)
+= pre:::: {を除き}
+except at
+(prep)
+= pre:::: {を除き}
+except during
+(prep)
+= pre:::: {を除き}
+except in compliance with
+(prep)
+= pre:::: {に従う場合を除き}
 with the exception of
 (prep)
 = pre:::: {を除いて}
@@ -3197,6 +3218,11 @@ in effect
 = av1:::: {実質的に}
 # Late said of the empty "it" (it is late: of the hour) is the adjective;
 # of whoever or whatever does not come on time it is 遅れる.
+# be called and a name: the name a thing goes by (fooと呼ばれる); without one,
+# the passive of call (呼ばれる: is called by the main loop).
+be called
+(v,9999,was called,been called,is called,being called)
+= it1::::I{呼ばれる} [ON]{と}
 be late
 (v,9999,was late,been late,is late,being late)
 = ii1::::I{遅れる}

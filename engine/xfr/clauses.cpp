@@ -25,8 +25,15 @@ namespace {
 bool object_left_out(int n) {
     const TransferWord* verb = xfr_word_at(n);
     const char* pos = verb ? verb->posName : "";
-    return pos[0] && std::strchr("virgp", pos[0]) && pos[1] == 't' &&
-           node_child(n, 'O') == XFR_NONE;
+    if (!pos[0] || !std::strchr("virgp", pos[0]) || pos[1] != 't')
+        return false;
+    // A prepositional phrase's object (role K) is no object of a participle
+    // without a subject (as described in the manual).
+    bool bare = !xfr_valid(node_child(n, 'S'));
+    for (int c = node_child(n, 'O'); xfr_valid(c); c = node_next_of(xfr_at(c).nextSibling, 'O'))
+        if (xfr_at(c).role != 'K' || !bare)
+            return false;
+    return true;
 }
 
 // An as-clause after its main verb whose subject is it or they, the things

@@ -2005,7 +2005,8 @@ TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
 // Clauses and verb phrases joined: two sentences by a semicolon; a
 // conjunction with an adjective or a passive participle and no subject (if
 // possible: 可能ならば; as indicated: 示されるように, the manner of as where
-// its verb leaves the object out, the reason where it does not); verbs in a
+// its verb leaves the object out, a phrase on it or not, the reason where it
+// does not); verbs in a
 // list or joined after a comma, which goes; an infinitive of joined verbs,
 // whose last verb takes the infinitive's form (残って働くことに, not 働いて
 // with ことに lost); the adverbial clause of the first of two joined clauses
@@ -2030,6 +2031,9 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
     const Case parts[] = {
         {"Close the window; it is cold.", 0, "窓を閉めなさい、"},
         {"The number is used by some commands, as indicated.", 0, "示されるように、"},
+        // A phrase on the participle is no object of its verb: still the manner.
+        {"The request is sent as specified in RFC 3161.", 0, "指定されるように、"},
+        {"The names are matched as stored in the archive.", 0, "されるように、"},
         {"She checks the mail before leaving, so she is often late.", 0,
          "前に、郵便を確認するので、"},
         {"The file may be missing, in which case an error is printed.", 0, "、その場合は、"},
@@ -2594,6 +2598,12 @@ TEST_F(RunUnit, PrepositionsOfSeveralWordsAndDescribingPhrases) {
         {"He walked with the help of a stick.", 0, "の助けを借りて歩いた"},
         {"In the event of a fire, leave the building.", 0, "の場合は、建物を出"},
         {"Except for the first page, the file is empty.", 0, "ページを除いて、"},
+        // except before a phrase of place or time leaves that case out; the
+        // licence's except in compliance with is the one case allowed.
+        {"You may not use this file except in compliance with the License.", 0,
+         "ライセンスに従う場合を除き"},
+        {"Backups are made every day except on Sundays.", 0, "日曜日を除き"},
+        {"Files are not removed except in the temporary directory.", 0, "を除き"},
         {"The signal rose in response to the change.", 0, "変化に応えて"},
         {"Ask for information about sponsorship.", 0, "についての情報を"},
         {"There is a book about cats.", 0, "猫についての本がある。"},
@@ -2959,7 +2969,8 @@ TEST_F(RunUnit, CopulaClausesRetainedObjectsAndJoinedPhrases) {
 // How verbs take their complements. A verb of a phase of an act (start,
 // continue, keep, finish) with a gerund or a to-infinitive is the act's stem
 // and 始める, 続ける, 終える, one of trying an attempt (ようとする) or a trial
-// (てみる); provide and supply X with Y give Y to X (XにYを);
+// (てみる); provide and supply X with Y give Y to X (XにYを), prompt and
+// ask X for Y ask X for Y (XにYを求める);
 // allow for makes possible or, said of a person, takes into account; help
 // takes the act helped with のを; a particle after the object is the particle
 // verb's.
@@ -2996,6 +3007,15 @@ TEST_F(RunUnit, VerbsTakeTheirComplements) {
         {"They provide children with food.", 0, "子供に"},
         {"They provide children with food.", 0, "食べ物を"},
         {"The company supplies the hospital with water.", 0, "病院に"},
+        // prompt X for Y asks X for Y (XにYを求める), not Y's purpose.
+        {"The program prompts the user for a password.", 0, "パスワードを"},
+        {"The program prompts the user for a password.", 0, "に求める"},
+        {"The program prompts the user.", 0, "を促す"},
+        {"The program asks the user for a password.", 0, "パスワードを"},
+        {"The program asks the user for a password.", 0, "に求める"},
+        // is called and a name is the name it goes by; with by, the passive.
+        {"The file is called foo.", 0, "fooと呼ばれる"},
+        {"It is called by the main loop.", 0, "によって呼ばれ"},
         {"This allows for faster searches.", 0, "を可能にする"},
         {"You must allow for delays.", 0, "遅れを考慮し"},
         {"Do not attempt to repair the cable.", 0, "ケーブルを修理しようとして"},
