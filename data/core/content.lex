@@ -9757,6 +9757,9 @@ seed
 (n,0)
 = nous:::PLANT: {種}
 = nous:::NUMERAL,TECHNICAL,EVERYDAY: {シード}
+(v,0000)
+=@it1::::K{種をまく} [ON]{に}
+=@it1:::TECHNICAL:I{シードを与える} [ON]{に}
 September
 (n,0)
 = nous:::MONTH: {9月}
