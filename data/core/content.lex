@@ -2387,8 +2387,10 @@ operate
 sleep
 (v,9900,slept,slept)
 = ii1::::R{眠る}
+= ii1:::TECHNICAL:X{スリープする}
 (n)
 =@nouc:::ACTION: {睡眠}
+=@nouc:::ACTION,TECHNICAL,EVERYDAY: {スリープ}
 suppose
 (v,0000)
 = it1::::W{思う} [ON]{を}
