@@ -8256,7 +8256,7 @@ identity
 immediate
 (a)
 = adj::::O{即座の}
-= adj::::O{直接の}
+= adj:::TECHNICAL:O{直接の}
 initial
 (a)
 = adj::::O{最初の}
