@@ -2387,8 +2387,10 @@ operate
 sleep
 (v,9900,slept,slept)
 = ii1::::R{眠る}
+= ii1:::TECHNICAL:X{スリープする}
 (n)
 =@nouc:::ACTION: {睡眠}
+=@nouc:::ACTION,TECHNICAL,EVERYDAY: {スリープ}
 suppose
 (v,0000)
 = it1::::W{思う} [ON]{を}
@@ -6839,6 +6841,7 @@ investigate
 justify
 (v,0000)
 = it1::::X{正当化する} [ON]{を}
+= it1:::TECHNICAL:X{両端揃えにする} [ON]{を}
 link
 (n,0)
 = nous:::RELATION: {関連}
@@ -8253,7 +8256,7 @@ identity
 immediate
 (a)
 = adj::::O{即座の}
-= adj::::O{直接の}
+= adj:::TECHNICAL:O{直接の}
 initial
 (a)
 = adj::::O{最初の}
@@ -9756,6 +9759,9 @@ seed
 (n,0)
 = nous:::PLANT: {種}
 = nous:::NUMERAL,TECHNICAL,EVERYDAY: {シード}
+(v,0000)
+=@it1::::K{種をまく} [ON]{に}
+=@it1:::TECHNICAL:I{シードを与える} [ON]{に}
 September
 (n,0)
 = nous:::MONTH: {9月}
@@ -9850,6 +9856,8 @@ cap
 (n,0)
 = nous:::HEADWEAR: {帽子}
 = nous:::OBJECT: {ふた}
+(v,0000)
+=@it1::::X{制限する} [ON]{を}
 cent
 (n,0)
 = nous:::UNIT,MEASURE: {セント}
@@ -12322,6 +12330,7 @@ ticket
 (n,0)
 = nous:::CARD,TOPICAL: {切符}
 = nous:::CARD,TOPICAL: {チケット}
+= nous:::CARD,TECHNICAL,EVERYDAY: {チケット}
 umbrella
 (n,0)
 = nous:::ACCESSORY: {傘}
@@ -14352,3 +14361,74 @@ overriding
 successive
 (a)
 = adj::::R{連続する}
+#
+# Verbs of software whose import gives only the everyday act: a version
+# bumped (上げる) beside a head (ぶつける), commits squashed together
+# (まとめる) beside a bug under a shoe (つぶす), logs rotated (ローテートする)
+# beside a knob turned (回す), a queue drained (空にする) beside water let out
+# (抜く), a device probed (プローブする) beside a case looked into (調査する);
+# what supersedes a thing takes its place (に取って代わる).
+bump
+(v,0000)
+= it1::::I{ぶつける} [ON]{を}
+= it1:::TECHNICAL:I{上げる} [ON]{を}
+(n,0)
+=@nous:::CONDITION: {こぶ}
+=@nous:::CONDITION: {突起}
+squash
+(v,0000)
+= it1::::S{つぶす} [ON]{を}
+= it1:::TECHNICAL:I{1つにまとめる} [ON]{を}
+(n,0)
+=@nous:::PLANT: {カボチャ}
+=@nous:::PLAY: {スカッシュ}
+rotate
+(v,0000)
+= it1::::S{回す} [ON]{を}
+= it1:::TECHNICAL:X{ローテートする} [ON]{を}
+drain
+(v,0000)
+= it1::::K{抜く} [ON]{を}
+= it1:::TECHNICAL:X{空にする} [ON]{を}
+(n,0)
+=@nous:::FIXTURE: {排水管}
+probe
+(v,0000)
+= it1::::X{調査する} [ON]{を}
+= it1:::TECHNICAL:X{プローブする} [ON]{を}
+(n,0)
+=@nous:::ACTION: {調査}
+=@nous:::TOOL: {探針}
+supersede
+(v,0000)
+= it1::::R{取って代わる} [ON]{に}
+#
+# Nouns of files, pages and packages: the tail of a log (末尾) beside an
+# animal's (尻尾), the anchor of a link (アンカー) beside a ship's (錨), the
+# manifest of a package (マニフェスト) beside a ship's cargo list; an oblique
+# font (斜体の) beside an oblique line (斜めの).
+tail
+(n,0)
+= nous:::BODY: {尻尾}
+= nous:::PORTION,TECHNICAL,EVERYDAY: {末尾}
+(v,0000)
+=@it1::::X{尾行する} [ON]{を}
+anchor
+(n,0)
+= nous:::TOOL: {錨}
+= nous:::SIGN,TECHNICAL,EVERYDAY: {アンカー}
+= nous:::OCCUPATION: {ニュースキャスター}
+(v,0000)
+=@it1::::X{固定する} [ON]{を}
+manifest
+(n,0)
+= nous:::DOCUMENT: {積荷目録}
+= nous:::DOCUMENT,TECHNICAL,EVERYDAY: {マニフェスト}
+(a)
+=@adj::::V{明らかな}
+(v,0000)
+=@it1::::X{表明する} [ON]{を}
+oblique
+(a)
+= adj::::O{斜めの}
+= adj:::TECHNICAL:O{斜体の}

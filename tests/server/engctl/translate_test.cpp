@@ -1538,6 +1538,19 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         {"remove any trailing slashes from each SOURCE argument", "スラッシュ", "斬撃"},
         {"do not prompt before overwriting", "上書きする前に確認しない", "促"},
         {"remove the file after the removal of its links", "削除", "左遷"},
+        // Verbs, nouns and adjectives of releases, logs, documents and machines
+        // beside their everyday senses.
+        {"Bump the version number before each release.", "上げ", "ノック"},
+        {"He bumped his head on the shelf.", "ぶつけ", "上げ"},
+        {"Rotate the log files every week.", "ローテート", "回"},
+        {"Drain the water from the tank.", "抜", "空に"},
+        {"The command prints the tail of the log file.", "末尾", "尻尾"},
+        {"The dog wagged its tail.", "尻尾", "末尾"},
+        {"The ship dropped anchor in the bay.", "錨", "アンカー"},
+        {"Use the oblique font for emphasis.", "斜体", "斜め"},
+        {"The process sleeps for one second.", "スリープ", "眠"},
+        {"The baby slept well last night.", "眠", "スリープ"},
+        {"List the immediate children of the node.", "直接", "即座"},
         // they and them of software's things with nothing plural before them.
         {"Check integrity of the specified file(s), but don't decompress them.", "展開しない",
          "彼ら"},
