@@ -245,6 +245,14 @@ int kept_length(const char* text, int at) {
                      tok_marker_length(text, at), tok_bracketed_name_length(text, at)});
 }
 
+// A list marker opening a help line (- Display the version, : Print this
+// help page): one dash or colon followed by a blank. The word after it opens
+// the sentence as if the marker were absent.
+bool is_list_marker(const char* word, int length) {
+    return length == 1 && std::strchr("-:", word[0]) != nullptr && word[0] != 0 &&
+           (word[1] == ' ' || word[1] == '\t');
+}
+
 class Scan {
 public:
     Scan(const char* text, void* buffer, int size, uint32_t options)
@@ -316,11 +324,13 @@ int Scan::run(int* start, int* end, int sentenceStart) {
             return st;
         mark_punctuation(first);
         adjust(first);
+        const bool markerOpens = (ctx_.tokenFlags & TOKEN_SENTENCE_START) &&
+                                 is_list_marker(text_ + ctx_.start, ctx_.firstLength);
         bool byLongest =
             !(eng_state().optionWord & OPT_DEFAULT_ENTRIES) && ctx_.firstLength < ctx_.longest;
         ctx_.start = int16_t(ctx_.start + (byLongest ? ctx_.longest : ctx_.firstLength));
         ctx_.lookupFlags = options_;
-        ctx_.tokenFlags = 0;
+        ctx_.tokenFlags = markerOpens ? TOKEN_SENTENCE_START : 0;
         ctx_.firstLength = 0;
         ctx_.shortest = ctx_.longest = 0;
         ctx_.end = uint16_t(stretchEnd_);

@@ -4,6 +4,7 @@
 // it reports for a word nothing reads and for a full buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -196,6 +197,23 @@ TEST_F(TokenizerTest, NamesOpeningASentence) {
         SCOPED_TRACE(text);
         analyse(text, LOOKUP_FALLBACK, start);
         EXPECT_EQ(got, expected);
+    }
+}
+
+// A dash or colon and a blank opening a help line is a list marker: the word
+// after it still opens the sentence. Not so in the middle of a sentence.
+TEST_F(TokenizerTest, ListMarkerKeepsTheSentenceOpen) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"- make the cat", 1, "2:4 +it1 8000"},
+        {": make the cat", 1, "2:4 +it1 8000"},
+        {"- make the cat", 0, "2:4 +it1"},
+        {"the cat - make the cat", 1, "10:4 +it1"},
+    };
+    for (const auto& [text, start, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK, start);
+        EXPECT_NE(std::find(got.begin(), got.end(), expected), got.end())
+            << ::testing::PrintToString(got);
     }
 }
 
