@@ -201,13 +201,21 @@ TEST_F(TokenizerTest, NamesOpeningASentence) {
 }
 
 // A dash or colon and a blank opening a help line is a list marker: the word
-// after it still opens the sentence. Not so in the middle of a sentence.
+// after it still opens the sentence (not so in the middle of a sentence); so
+// does the word after the end of an earlier sentence.
 TEST_F(TokenizerTest, ListMarkerKeepsTheSentenceOpen) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"- make the cat", 1, "2:4 +it1 8000"},
         {": make the cat", 1, "2:4 +it1 8000"},
         {"- make the cat", 0, "2:4 +it1"},
         {"the cat - make the cat", 1, "10:4 +it1"},
+        // A full stop or question mark and a blank inside the text end a
+        // sentence too before a capital; a comma does not, nor a full
+        // stop before a word in lower case.
+        {"the cat.  Make the cat", 1, "10:4 +it1 8000"},
+        {"the cat? Make the cat", 1, "9:4 +it1 8000"},
+        {"the cat, make the cat", 1, "9:4 +it1"},
+        {"the cat. make the cat", 1, "9:4 +it1"},
     };
     for (const auto& [text, start, expected] : cases) {
         SCOPED_TRACE(text);
