@@ -158,6 +158,10 @@ TEST_F(TokenizerTest, LowercaseNamesMarkedByTheText) {
         {"the make command", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
         {"the make utility", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
         {"run make -k", {"0:3 +it1", "4:4  nouc 100", "9:2  nouc 100"}},
+        // An option followed by to is the verb's object, not the program's.
+        {"make -k run", {"0:4  nouc 100", "5:2  nouc 100", "8:3 +it1"}},
+        {"make -k to run",
+         {"0:4 +it1", "0:4 @nous", "5:2  nouc 100", "8:2 +untc 100", "8:2 @nouc 100", "11:3 +it1"}},
         {"make a command", {"0:4 +it1", "0:4 @nous", "5:1 +ar4", "7:7 +nous"}},
         {"a make command", {"0:1 +ar4", "2:4 +it1", "2:4 @nous", "7:7 +nous"}},
         {"the new command", {"0:3 +ar2", "4:3 +adj", "8:7 +nous"}},
