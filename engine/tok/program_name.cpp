@@ -105,6 +105,16 @@ bool option_verb(const char* text, int at) {
     return after_word(text, at, "please") || after_word(text, at, "to");
 }
 
+// Whether the option at p is followed by to (override -G to re-enable it):
+// the word before the option is then a verb with its purpose, not a program.
+bool option_then_to(const char* p) {
+    while (*p && *p != ' ')
+        ++p;
+    while (*p == ' ')
+        ++p;
+    return word_at(p, "to");
+}
+
 // Whether a reading of the word of length n is a finite verb of a singular
 // subject or a past (implies, required): a program's name is neither, so
 // before an option it is the verb that takes it (This option implies -t).
@@ -136,7 +146,8 @@ bool marked_as_name(const char* text, int at, int n, bool finite, bool singular)
     if (next == text + at + n)
         return false;
     if (next[0] == '-' && (letter(next[1]) || (next[1] == '-' && letter(next[2]))))
-        return !finite && !option_verb(text, at) && !after_determiner(text, at);
+        return !finite && !option_verb(text, at) && !after_determiner(text, at) &&
+               !option_then_to(next);
     return after_the(text, at) && (word_at(next, "command") || word_at(next, "utility"));
 }
 

@@ -245,6 +245,33 @@ int kept_length(const char* text, int at) {
                      tok_marker_length(text, at), tok_bracketed_name_length(text, at)});
 }
 
+// A list marker opening a help line (- Display the version, : Print this
+// help page): one dash or colon followed by a blank. The word after it opens
+// the sentence as if the marker were absent.
+bool is_list_marker(const char* word, int length) {
+    return length == 1 && std::strchr("-:", word[0]) != nullptr && word[0] != 0 &&
+           (word[1] == ' ' || word[1] == '\t');
+}
+
+// Whether a sentence ends before the word at or after the blanks at pos: a
+// full stop, question or exclamation mark after a lower-case letter or a
+// digit, then a blank, then a capital. A word in lower case there is read as
+// inside the sentence, not as a command name opening one; a period after a
+// capital may belong to the word (API., U.S.) and is not counted.
+bool sentence_ended_before(const char* text, int pos) {
+    int i = pos;
+    while (i > 0 && (text[i - 1] == ' ' || text[i - 1] == '\t'))
+        --i;
+    int j = pos;
+    while (text[j] == ' ' || text[j] == '\t')
+        ++j;
+    return i < j && i > 1 && std::isupper(static_cast<unsigned char>(text[j])) &&
+           std::strchr(".?!", text[i - 1]) != nullptr &&
+           (std::islower(static_cast<unsigned char>(text[i - 2])) ||
+            std::isdigit(static_cast<unsigned char>(text[i - 2]))) &&
+           (i < 3 || text[i - 3] != '.');
+}
+
 class Scan {
 public:
     Scan(const char* text, void* buffer, int size, uint32_t options)
@@ -316,16 +343,21 @@ int Scan::run(int* start, int* end, int sentenceStart) {
             return st;
         mark_punctuation(first);
         adjust(first);
+        const char* word = text_ + ctx_.start;
+        const bool opensNext =
+            (ctx_.tokenFlags & TOKEN_SENTENCE_START) && is_list_marker(word, ctx_.firstLength);
         bool byLongest =
             !(eng_state().optionWord & OPT_DEFAULT_ENTRIES) && ctx_.firstLength < ctx_.longest;
         ctx_.start = int16_t(ctx_.start + (byLongest ? ctx_.longest : ctx_.firstLength));
         ctx_.lookupFlags = options_;
-        ctx_.tokenFlags = 0;
+        ctx_.tokenFlags = opensNext ? TOKEN_SENTENCE_START : 0;
         ctx_.firstLength = 0;
         ctx_.shortest = ctx_.longest = 0;
         ctx_.end = uint16_t(stretchEnd_);
         if ((st = separators()) < 0)
             return st;
+        if (sentence_ended_before(text_, ctx_.start))
+            ctx_.tokenFlags |= TOKEN_SENTENCE_START;
         if (ctx_.start == roundStart)
             return ST_SYNTAX;
     }

@@ -4,6 +4,7 @@
 // it reports for a word nothing reads and for a full buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -157,6 +158,10 @@ TEST_F(TokenizerTest, LowercaseNamesMarkedByTheText) {
         {"the make command", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
         {"the make utility", {"0:3 +ar2", "4:4  nouc 100", "9:7 +nous"}},
         {"run make -k", {"0:3 +it1", "4:4  nouc 100", "9:2  nouc 100"}},
+        // An option followed by to is the verb's object, not the program's.
+        {"make -k run", {"0:4  nouc 100", "5:2  nouc 100", "8:3 +it1"}},
+        {"make -k to run",
+         {"0:4 +it1", "0:4 @nous", "5:2  nouc 100", "8:2 +untc 100", "8:2 @nouc 100", "11:3 +it1"}},
         {"make a command", {"0:4 +it1", "0:4 @nous", "5:1 +ar4", "7:7 +nous"}},
         {"a make command", {"0:1 +ar4", "2:4 +it1", "2:4 @nous", "7:7 +nous"}},
         {"the new command", {"0:3 +ar2", "4:3 +adj", "8:7 +nous"}},
@@ -196,6 +201,31 @@ TEST_F(TokenizerTest, NamesOpeningASentence) {
         SCOPED_TRACE(text);
         analyse(text, LOOKUP_FALLBACK, start);
         EXPECT_EQ(got, expected);
+    }
+}
+
+// A dash or colon and a blank opening a help line is a list marker: the word
+// after it still opens the sentence (not so in the middle of a sentence); so
+// does the word after the end of an earlier sentence.
+TEST_F(TokenizerTest, ListMarkerKeepsTheSentenceOpen) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"- make the cat", 1, "2:4 +it1 8000"},
+        {": make the cat", 1, "2:4 +it1 8000"},
+        {"- make the cat", 0, "2:4 +it1"},
+        {"the cat - make the cat", 1, "10:4 +it1"},
+        // A full stop or question mark and a blank inside the text end a
+        // sentence too before a capital; a comma does not, nor a full
+        // stop before a word in lower case.
+        {"the cat.  Make the cat", 1, "10:4 +it1 8000"},
+        {"the cat? Make the cat", 1, "9:4 +it1 8000"},
+        {"the cat, make the cat", 1, "9:4 +it1"},
+        {"the cat. make the cat", 1, "9:4 +it1"},
+    };
+    for (const auto& [text, start, expected] : cases) {
+        SCOPED_TRACE(text);
+        analyse(text, LOOKUP_FALLBACK, start);
+        EXPECT_NE(std::find(got.begin(), got.end(), expected), got.end())
+            << ::testing::PrintToString(got);
     }
 }
 
