@@ -10,6 +10,7 @@
 #include "engine/gen/chars.h"
 #include "engine/gen/conj_tables.h"
 #include "engine/gen/format.h"
+#include "engine/xfr/flags.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
@@ -135,9 +136,6 @@ bool voiced(int t) {
     return t == 3 || (t >= 6 && t <= 8) || (t >= 18 && t <= 21) || t == 23 || t == 26;
 }
 
-// The negation bit of the form flags (ない).
-constexpr uint32_t FLAG_NEGATION = 0x200;
-
 // Fits the join text to column k of type t, the flags of the word's form
 // given; the join column.
 int join_column(int k, int t, uint32_t flags, char* join) {
@@ -156,7 +154,8 @@ int join_column(int k, int t, uint32_t flags, char* join) {
         std::memcpy(join, "で", 2);
     } else if (k == 5 && starts(join, "た") && voiced(t)) {
         std::memcpy(join, "だ", 2);
-    } else if (k == 8 && starts(join, "ように") && t >= 17 && t <= 19 && !(flags & FLAG_NEGATION)) {
+    } else if (k == 8 && starts(join, "ように") && t >= 17 && t <= 19 &&
+               !(flags & EQUIV_NEGATION)) {
         // An adjective's becoming says the state itself (明らかに); a denied
         // predicate keeps ように (溢れないように).
         erase_front(join, 6);

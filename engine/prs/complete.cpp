@@ -39,6 +39,20 @@ constexpr int kClauseOfAParticipleCost = 10;   // print [the arguments passed] t
 constexpr int kTermSplitCost = 8;              // cross | compilation issues: a term read apart
 constexpr int kTermPrefix = 2;                 // the prefix of the term dictionary's readings (!)
 
+// Whether one of the search's readings that start at byte `start` passes
+// test(its part-of-speech name, its token): the other readings of the word a
+// tree chose there.
+template <class Test>
+bool reading_at(int start, Test test) {
+    const PrsSearch& s = prs_search();
+    for (int i = 0; i < s.tokenCount; ++i) {
+        char name[POS_NAME_SIZE];
+        if (s.tokens[i].start == start && test(pos_name(s.tokens[i].code >> 4, name), s.tokens[i]))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int ParseCompletion::run() {
@@ -388,13 +402,8 @@ int ParseCompletion::nounsAfterTo() const {
     };
     const PrsSearch& s = prs_search();
     // The names of the readings that start at a byte offset.
-    const auto startsWith = [&](int start, auto test) {
-        for (int i = 0; i < s.tokenCount; ++i) {
-            char name[POS_NAME_SIZE];
-            if (s.tokens[i].start == start && test(pos_name(s.tokens[i].code >> 4, name)))
-                return true;
-        }
-        return false;
+    const auto startsWith = [](int start, auto test) {
+        return reading_at(start, [&](const char* name, const TokenRecord&) { return test(name); });
     };
     const auto next = [&](int end) {
         int at = 0xFFFF;
@@ -445,6 +454,12 @@ int ParseCompletion::nounsAfterTo() const {
     return cost;
 }
 
+bool ParseCompletion::inSearch(const TokenRecord* t) {
+    const PrsSearch& s = prs_search();
+    const std::less<const TokenRecord*> before;
+    return s.tokens && !before(t, s.tokens) && before(t, s.tokens + s.tokenCount);
+}
+
 // A noun compound that opens a unit with no verb group, whose first word is
 // also a transitive verb's base form and whose head is a bare plural noun
 // before a preposition, a bracket, a stop, the end or a participle that
@@ -456,12 +471,6 @@ int ParseCompletion::nounsAfterTo() const {
 // compound, and so do a singular head (sort order) and a compound after a
 // determiner. 1 for such a tree, else 0; read after the equivalents are
 // chosen.
-bool ParseCompletion::inSearch(const TokenRecord* t) {
-    const PrsSearch& s = prs_search();
-    const std::less<const TokenRecord*> before;
-    return s.tokens && !before(t, s.tokens) && before(t, s.tokens + s.tokenCount);
-}
-
 int ParseCompletion::commandsAsCompounds() const {
     if (prs_forest().fallback)
         return 0;
@@ -481,15 +490,12 @@ int ParseCompletion::commandsAsCompounds() const {
     if (count < 2 || std::strncmp(nameOf(order[0]), "nou", 3) != 0)
         return 0;
     // The first word's other readings are the search's tokens at its start.
-    const PrsSearch& s = prs_search();
     const TokenRecord* first = token(order[0]);
     if (!inSearch(first))
         return 0;
-    bool verb = false;
-    for (int i = 0; i < s.tokenCount; ++i)
-        if (s.tokens[i].start == first->start &&
-            std::strncmp(pos_name(s.tokens[i].code >> 4, name), "it", 2) == 0)
-            verb = true;
+    const bool verb = reading_at(first->start, [](const char* reading, const TokenRecord&) {
+        return std::strncmp(reading, "it", 2) == 0;
+    });
     int last = 0;
     while (last + 1 < count && std::strncmp(nameOf(order[last + 1]), "nou", 3) == 0)
         ++last;
@@ -540,13 +546,9 @@ int ParseCompletion::participlesAfterNouns() const {
         }
         if (own[0] != 'p' || std::strncmp(name, "nou", 3) != 0 || !inSearch(t))
             continue;
-        const PrsSearch& s = prs_search();
-        for (int i = 0; i < s.tokenCount; ++i)
-            if (s.tokens[i].start == t->start &&
-                std::strcmp(pos_name(s.tokens[i].code >> 4, name), "pt2") == 0) {
-                ++count;
-                break;
-            }
+        count += reading_at(t->start, [](const char* reading, const TokenRecord&) {
+            return std::strcmp(reading, "pt2") == 0;
+        });
     }
     return count;
 }
@@ -573,15 +575,9 @@ int ParseCompletion::participleClauseObjects() const {
             wordCode(subject, name) < 0 || std::strncmp(name, "nou", 3) != 0)
             continue;
         const TokenRecord* t = prs_work().readings[words_[nodes_[v].word].reading].token;
-        if (!inSearch(t))
-            continue;
-        const PrsSearch& s = prs_search();
-        for (int i = 0; i < s.tokenCount; ++i)
-            if (s.tokens[i].start == t->start && pos_name(s.tokens[i].code >> 4, name)[0] == 'p' &&
-                std::strchr("ti", name[1])) {
-                ++count;
-                break;
-            }
+        count += inSearch(t) && reading_at(t->start, [](const char* reading, const TokenRecord&) {
+                     return reading[0] == 'p' && std::strchr("ti", reading[1]);
+                 });
     }
     return count;
 }
@@ -591,7 +587,6 @@ int ParseCompletion::participleClauseObjects() const {
 // directory to search list): the compound is the term, its first word no
 // verb of its own.
 int ParseCompletion::termsReadAsVerbs() const {
-    const PrsSearch& s = prs_search();
     int count = 0;
     for (int w = 0; w < wordCount_; ++w) {
         if (words_[w].reading == PARSE_NO_INDEX)
@@ -601,13 +596,10 @@ int ParseCompletion::termsReadAsVerbs() const {
         pos_name(t->code >> 4, name);
         if (!inSearch(t) || !std::strchr("iv", name[0]) || !std::strchr("ti", name[1]))
             continue;
-        for (int i = 0; i < s.tokenCount; ++i)
-            if (s.tokens[i].start == t->start && s.tokens[i].length > t->length &&
-                (s.tokens[i].code & 15) == kTermPrefix &&
-                std::strncmp(pos_name(s.tokens[i].code >> 4, name), "nou", 3) == 0) {
-                ++count;
-                break;
-            }
+        count += reading_at(t->start, [&](const char* reading, const TokenRecord& other) {
+            return other.length > t->length && (other.code & 15) == kTermPrefix &&
+                   std::strncmp(reading, "nou", 3) == 0;
+        });
     }
     return count;
 }

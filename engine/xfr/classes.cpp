@@ -39,6 +39,10 @@ bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds) {
     });
 }
 
+bool xfr_word_is_party(const TransferWord* w) {
+    return xfr_word_is_kind(w, {sem_codes().human, cname_code("ORGANIZATION")});
+}
+
 bool xfr_sense_has(const TransferWord* w, std::initializer_list<const char*> names) {
     return any_feature(w, [&](int16_t code) {
         for (const char* name : names)

@@ -483,8 +483,7 @@ bool thing_lets(int verb) {
     const TransferWord* w = xfr_word_at(subject);
     if (!w)
         return true;
-    if (xfr_pos_is(w, "nam") ||
-        xfr_word_is_kind(w, {cname_code("HUMAN"), cname_code("ORGANIZATION")}))
+    if (xfr_pos_is(w, "nam") || xfr_word_is_party(w))
         return false;
     return !xfr_pos_is(w, "pn") ||
            xfr_text_in(w, {"this", "that", "these", "those", "it", "which", "what"});

@@ -445,8 +445,7 @@ void then_after_command(int n) {
         verb->wordClass != 0 || node_child(v, 'S') != XFR_NONE ||
         node_child(first, 'S') != XFR_NONE || start_of(n) > xfr_word_at(v)->sourceStart)
         return;
-    constexpr uint32_t IMPERATIVE = 0x4;
-    verb->equivFlags &= ~(EQUIV_PAST_ANY | EQUIV_POLITE | IMPERATIVE);
+    verb->equivFlags &= ~(EQUIV_PAST_ANY | EQUIV_POLITE | EQUIV_IMPERATIVE);
     xfr_set_particle(first, "て");
     xfr_at(first).joinForm = 'O';
     then->equivText = "";

@@ -285,7 +285,7 @@ void xfr_modal_reading(int x, int v) {
     // (入力長は4の倍数でなければならない), not how likely it is.
     const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
     bool required = documentation && (is_be(v) || stative) && !perfect(v) && !speaker && !hearer &&
-                    !(s && xfr_word_is_kind(s, {sem_codes().human, cname_code("ORGANIZATION")}));
+                    !(s && xfr_word_is_party(s));
     bool judged = (is_be(v) && !required) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) ||
                   (stative && !hearer && !required) || perfect(v);
     if ((xfr_head_is(w, "can") || (xfr_head_is(w, "could") && !question)) && discerned(v)) {
@@ -313,8 +313,7 @@ void xfr_modal_reading(int x, int v) {
         xfr_at(subject).category = 'O';
         set_field(w, ~0u, PERMISSION);
     } else if (xfr_head_is(w, "may") && documentation && passive && !denied(x, v) && !agent(v) &&
-               s && !xfr_pos_is(s, "pn") && !stative && !question &&
-               !xfr_word_is_kind(s, {sem_codes().human, cname_code("ORGANIZATION")}) &&
+               s && !xfr_pos_is(s, "pn") && !stative && !question && !xfr_word_is_party(s) &&
                supplied_or_used(xfr_word_at(v))) {
         // In documentation may over a passive of supplying or using says
         // what the reader is free to do with the thing named (This option

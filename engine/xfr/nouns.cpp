@@ -611,8 +611,7 @@ void noun_modifier_phrase(int n) {
     if (described)
         w->equivText = described;
     bool describing = (described || xfr_sense_has(w, {"DESCRIBING"})) && !xfr_pos_is(head, "pn") &&
-                      !xfr_pos_is(xfr_word_at(n), "num") &&
-                      !xfr_word_is_kind(head, {cname_code("HUMAN"), cname_code("ORGANIZATION")});
+                      !xfr_pos_is(xfr_word_at(n), "num") && !xfr_word_is_party(head);
     if (!placeOnPhrase && !describing && !xfr_is(p, "S"))
         return;
     const TransferWord* verb = xfr_word_at(xfr_at(p).parent);

@@ -679,7 +679,6 @@ bool is_conjunction(int n, const char* english) {
 }
 
 void command_and_consequence(int n) {
-    constexpr uint32_t IMPERATIVE = 0x4;
     const TransferWord* verb = xfr_is(n, "V") ? xfr_word(xfr_at(n).word) : nullptr;
     int clause = node_child(n, '2');
     if (!verb || clause == XFR_NONE || node_child(n, 'S') != XFR_NONE ||
@@ -706,7 +705,7 @@ void command_and_consequence(int n) {
     // A predicate that Japanese writes as an adjective (like -w: 同様だ) has
     // no imperative; it says what the option does.
     if (is_conjunction(conjunction, "or") || verb->conjType <= XFR_TYPE_LAST_VERB)
-        flags_push_down(n, IMPERATIVE);
+        flags_push_down(n, EQUIV_IMPERATIVE);
 }
 
 // --- The purpose of a command ----------------------------------------------------

@@ -431,11 +431,10 @@ bool repeated_subject(int n, int p) {
     static constexpr const char* PERSONAL[] = {"I", "you", "he", "she", "we", "they"};
     int clause = xfr_at(p).parent;
     int above = xfr_valid(clause) ? xfr_at(clause).parent : XFR_NONE;
-    constexpr uint32_t IMPERATIVE = 0x4;
     TransferWord* own = xfr_at(n).word >= 0 ? xfr_word(xfr_at(n).word) : nullptr;
     // A command addresses the hearer, who is also the subject of "you" in its
     // adverbial clause: 空腹であれば、これを食べてください.
-    if (xfr_is(clause, "3") && xfr_is(above, "V") && (flags_of(above) & IMPERATIVE) && own &&
+    if (xfr_is(clause, "3") && xfr_is(above, "V") && (flags_of(above) & EQUIV_IMPERATIVE) && own &&
         own->textBase && strcasecmp(own->textBase, "you") == 0) {
         own->equivText = "";
         xfr_set_particle(n, "");
@@ -458,8 +457,9 @@ bool repeated_subject(int n, int p) {
         xfr_valid(s) && xfr_at(s).word >= 0 ? xfr_word(xfr_at(s).word) : nullptr;
     const TransferWord* verb = xfr_at(above).word >= 0 ? xfr_word(xfr_at(above).word) : nullptr;
     const char* outerBase = outer ? outer->textBase
-                            : !xfr_valid(s) && verb && (verb->equivFlags & IMPERATIVE) ? "you"
-                                                                                       : nullptr;
+                            : !xfr_valid(s) && verb && (verb->equivFlags & EQUIV_IMPERATIVE)
+                                ? "you"
+                                : nullptr;
     if (xfr_is(clause, "3") && (pronoun_for_noun(own, outer) || thing_named_before(above, own))) {
         own->equivText = "";
         xfr_set_particle(n, "");

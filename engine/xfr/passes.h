@@ -280,6 +280,9 @@ int xfr_last_start(int n);
 // Whether the sense chosen for w has a category at or below one of the
 // category codes (codes 0 and below match nothing).
 bool xfr_word_is_kind(const TransferWord* w, std::initializer_list<int> kinds);
+// Whether the sense chosen for w is a person or an organization: one who
+// acts, owns or is given things.
+bool xfr_word_is_party(const TransferWord* w);
 // Node n, which must be a node in use (checked in the debug build).
 inline TransferNode& xfr_at(int n) {
     assert(xfr_valid(n));

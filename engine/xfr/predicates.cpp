@@ -521,8 +521,7 @@ bool supplied(int n) {
     int subject = node_child(n, 'S');
     const TransferWord* w = xfr_word_at(subject);
     if (!(s.technicalUnit || s.technicalDocument) || !(xfr_at(n).formFlags & NODE_PASSIVE) ||
-        node_child(n, 'O') != XFR_NONE || !w || xfr_pos_is(w, "pn") ||
-        xfr_word_is_kind(w, {cname_code("HUMAN"), cname_code("ORGANIZATION")}))
+        node_child(n, 'O') != XFR_NONE || !w || xfr_pos_is(w, "pn") || xfr_word_is_party(w))
         return false;
     return xfr_take_sense(xfr_word_at(n), "SUPPLYING");
 }

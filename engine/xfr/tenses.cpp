@@ -273,19 +273,23 @@ bool repeated(int v) {
     return false;
 }
 
+// The preposition of child c of a verb: a particle or adverb of its own, or
+// the marker of its object; null when it has none.
+const TransferWord* preposition_of(int c) {
+    return xfr_is(c, "DP")  ? xfr_word_at(c)
+           : xfr_is(c, "O") ? xfr_word_at(xfr_at(c).marker)
+                            : nullptr;
+}
+
 // Whether verb v of software's documentation says where its passive takes
 // its thing from (input is read from standard input, is taken from the
 // environment): what a program does each time it runs (読み込まれる).
 bool taken_from(int v) {
     if (!eng_state().technicalUnit && !eng_state().technicalDocument)
         return false;
-    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        const TransferWord* p = xfr_is(c, "DP")  ? xfr_word_at(c)
-                                : xfr_is(c, "O") ? xfr_word_at(xfr_at(c).marker)
-                                                 : nullptr;
-        if (xfr_head_is(p, "from"))
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_head_is(preposition_of(c), "from"))
             return true;
-    }
     return false;
 }
 
@@ -317,13 +321,10 @@ bool use_said(int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         if (xfr_is(c, "6"))
             return true;
-        const TransferWord* p = xfr_is(c, "DP")  ? xfr_word_at(c)
-                                : xfr_is(c, "O") ? xfr_word_at(xfr_at(c).marker)
-                                                 : nullptr;
+        const TransferWord* p = preposition_of(c);
         const TransferWord* doer = xfr_word_at(node_child(c, 'O'));
         if (xfr_head_is(p, "for") || xfr_head_is(p, "as") ||
-            (xfr_head_is(p, "by") && doer &&
-             !xfr_word_is_kind(doer, {sem_codes().human, cname_code("ORGANIZATION")})))
+            (xfr_head_is(p, "by") && doer && !xfr_word_is_party(doer)))
             return true;
     }
     return false;
