@@ -5227,6 +5227,7 @@ operator
 (n,0)
 = nous:::LABORER: {操作員}
 = nous:::LABORER: {オペレーター}
+= nous:::SIGN,TECHNICAL: {演算子}
 police
 (n,0)
 = nouc:::GOVERNMENT: {警察}
@@ -8335,6 +8336,17 @@ properly
 quantity
 (n,0)
 = nous:::QUANTITY: {量}
+offending
+(a)
+= adj::::O{問題の}
+straightforward
+(a)
+= adj::::V{簡単な}
+= adj::::V{率直な} [SN<HUMAN>]
+advertisement
+(n,0)
+= nous:::LANGUAGE: {広告}
+= nous:::MESSAGE,TECHNICAL: {通知}
 resource
 (n,0)
 = nous:::QUANTITY: {資源}
@@ -10449,6 +10461,7 @@ origin
 (n,0)
 = nous:::IDEA: {起源}
 = nous:::LOCATION: {出身}
+= nous:::POSITION,TECHNICAL: {原点}
 originate
 (v,0000)
 = ii1::::I{生じる}

@@ -1410,6 +1410,18 @@ out of
 on top of
 (prep)
 = pre:::: {の上に}
+to the right of
+(prep)
+= pre:::: {の右に}
+to the left of
+(prep)
+= pre:::: {の左に}
+on the right of
+(prep)
+= pre:::: {の右側に}
+on the left of
+(prep)
+= pre:::: {の左側に}
 in the middle of
 (prep)
 = pre:::: {の真ん中に}

@@ -625,6 +625,30 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
     }
 }
 
+// Words of notation and layout take their sense in documentation: the
+// operators of an expression, the origin of coordinates, the edges and sides
+// of a page, a router's advertisements, the item at fault, an easy task;
+// beside the words of their everyday sense (a crane, a word's history, a
+// person) and in prose they keep it.
+TEST_F(EngTranslate, NotationAndLayoutWordsInDocumentation) {
+    expectHoldsIn({
+        {"KT", "Print the offending line and exit.", "問題の行", "怒らせ"},
+        {"KT", "The conversion is straightforward.", "簡単", "まっすぐ"},
+        {"K", "He is a straightforward man.", "率直な男", "簡単"},
+        {"KT", "The following operators are supported.", "演算子", "操作員"},
+        {"KT", "The operator of the crane is trained.", "操作員", "演算子"},
+        {"KT", "Text is aligned to the right edge of the page.", "右端", "正しい"},
+        {"KT", "The status column is shown at the left edge of the screen.", "左端", "の端"},
+        {"K", "The right answer is on the right side.", "右側", "正しい側"},
+        {"KT", "The icon is to the right of the title.", "の右に", "権利"},
+        {"KT", "The origin is the top left corner of the screen.", "原点", "起源"},
+        {"KT", "The origin of the word is unknown.", "起源", "原点"},
+        {"KT", "Router advertisements are sent every ten seconds.", "通知", "広告"},
+        {"KT", "The advertisement was shown before the video.", "広告", "通知"},
+        {"KT", "Files that are not under version control are removed.", "バージョン管理", "版"},
+    });
+}
+
 // A help line (a technical command without a final stop) states its act in
 // the style, plain (コピーする) or polite (コピーします); a technical command with
 // its stop says what is done, politely (ます, ません) in the polite style. A command with please
