@@ -849,4 +849,7 @@ inline const Sentence kSentences[] = {
     {"bare participle after the noun of there-be",
      "There/av1|it0 were/bevp two/numc errors/noup found/vt1c|pt1 ./prd",
      "TP(SC(CL(There were - NP(NN(two NN(errors))) RB(TD(found) -)) .))"},
+    {"two predicates without a subject joined by a comma",
+     "Reads/vt1s the/ar2 file/nous ,/cma prints/vt1s its/pad size/nous ./prd",
+     "TP(SC(VP(TF(Reads) NP(DT(the) NN(file))) , VP(TF(prints) NP(DT(its) NN(size))) .))"},
 };
