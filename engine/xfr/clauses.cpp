@@ -840,17 +840,26 @@ bool xfr_belief_clause(int n, int p) {
 // attributive form with のは (日本語を学ぶのは難しい), with ことが before an
 // adjective of possibility (変更することが可能である), or the modifier of a
 // bare noun of what the infinitive is (帰る時間である), and it writes nothing.
+// After a passive (it is assumed that ..., it is recommended that ...) the
+// that-clause is what the passive says, with ことが (…ことが推奨される).
 bool xfr_extraposed_clause(int n, int p) {
     int predicate = xfr_at(p).parent;
     int subject = xfr_valid(predicate) ? node_child(predicate, 'S') : XFR_NONE;
     TransferWord* it =
         xfr_valid(subject) && xfr_at(subject).word >= 0 ? xfr_word(xfr_at(subject).word) : nullptr;
-    if (!xfr_is(n, "MV") || !xfr_is(p, "56") || !xfr_is(predicate, "V") ||
-        !(xfr_at(predicate).formFlags & XFR_COPULA) || !it || !it->textBase ||
-        strcasecmp(it->textBase, "it") != 0)
+    bool copula = xfr_valid(predicate) && (xfr_at(predicate).formFlags & XFR_COPULA);
+    bool reported = xfr_valid(predicate) && xfr_is(n, "V") && xfr_is(p, "5") &&
+                    (xfr_at(predicate).formFlags & NODE_PASSIVE);
+    if (!xfr_is(n, "MV") || !xfr_is(p, "56") || !xfr_is(predicate, "V") || !(copula || reported) ||
+        !it || !it->textBase || strcasecmp(it->textBase, "it") != 0)
         return false;
     it->equivText = "";
     xfr_set_particle(subject, "!");
+    if (reported) {
+        xfr_set_particle(n, "ことが");
+        xfr_at(n).joinForm = 'S';
+        return true;
+    }
     // A bare noun whose infinitive says what it is (it is time to go) has the
     // clause as its modifier (帰る時間である), not as the subject.
     bool modifier = xfr_is(p, "6") && node_child(predicate, 'A') == XFR_NONE &&

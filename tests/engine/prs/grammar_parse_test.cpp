@@ -441,6 +441,12 @@ const std::map<std::string, const char*> kParseTrees = {
     {"verb groups joined by but, the first with its condition",
      "z(1(V(S(A(The) option) V(X(is) ignored 3(&(if) V(set))) ,(,) &(but) V(X(is) kept "
      "D(otherwise))) Y(.)))"},
+    {"that-clause kept by a passive",
+     "z(1(V(S(It) X(is) assumed 5(&(that) V(S(A(the) file) is C(empty)))) Y(.)))"},
+    {"bare participle after the noun of there-be",
+     "z(1(V(X(There) were S(A(two) errors R(found))) Y(.)))"},
+    {"two predicates without a subject joined by a comma",
+     "z(1(V(Reads O(A(the) file)) ,(,) 2(prints O(A(its) size)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

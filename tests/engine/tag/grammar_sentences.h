@@ -841,4 +841,15 @@ inline const Sentence kSentences[] = {
      "but/cco|pre is/bevs kept/vt1c|pt1 otherwise/av1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(option)) VP(VP(is - VS(TD(ignored))) SB(if VS(TD(set))) , but VP(is - "
      "VS(VS(TD(kept)) AV(otherwise))))) .))"},
+    {"that-clause kept by a passive",
+     "It/pn1s|it0 is/bevs assumed/vt1c|pt1 that/pn1s|rp1|ar3|co9 the/ar2 file/nous is/bevs "
+     "empty/adj ./prd",
+     "TP(SC(CL(NP(It) VP(is - VS(TD(assumed) TC(that CL(NP(DT(the) NN(file)) VP(is - "
+     "AP(empty))))))) .))"},
+    {"bare participle after the noun of there-be",
+     "There/av1|it0 were/bevp two/numc errors/noup found/vt1c|pt1 ./prd",
+     "TP(SC(CL(There were - NP(NN(two NN(errors))) RB(TD(found) -)) .))"},
+    {"two predicates without a subject joined by a comma",
+     "Reads/vt1s the/ar2 file/nous ,/cma prints/vt1s its/pad size/nous ./prd",
+     "TP(SC(VP(TF(Reads) NP(DT(the) NN(file))) , VP(TF(prints) NP(DT(its) NN(size))) .))"},
 };
