@@ -171,6 +171,28 @@ void predicate_noun_for(int n) {
         w->equivText = "のための";
 }
 
+// "for" and what one reads for after a verb of referring the reader on (see
+// ls(1) for details, consult the manual for a description of the format,
+// for details, see below) is the topic the other text covers: については
+// (詳細についてはls(1)を参照する), and see or consult is read as referring,
+// 参照する.
+void reference_for(int n) {
+    TransferWord* w = plain_for(n);
+    const TransferWord* object = xfr_phrase_object(n);
+    if (!w || !xfr_head_in(object, {"detail", "information", "description", "explanation",
+                                    "discussion", "example", "overview", "documentation",
+                                    "definition", "list", "summary", "instruction", "info"}))
+        return;
+    int verb = xfr_at(n).parent;
+    while (xfr_valid(verb) && (xfr_at(verb).role == 'O' || xfr_at(verb).role == 'K'))
+        verb = xfr_at(verb).parent;
+    TransferWord* head = xfr_is(verb, "V") ? xfr_word_at(verb) : nullptr;
+    if (!xfr_head_in(head, {"see", "consult", "refer", "read"}))
+        return;
+    w->equivText = "については";
+    xfr_take_sense(head, "READER");
+}
+
 }  // namespace
 
 const TransferWord* xfr_phrase_object(int n) {
@@ -183,6 +205,7 @@ const TransferWord* xfr_phrase_object(int n) {
 }
 
 void xfr_for_and_with(int n) {
+    reference_for(n);
     each_for(n);
     person_for(n);
     measure_for(n);
