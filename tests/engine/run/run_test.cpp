@@ -3744,7 +3744,8 @@ TEST_F(RunUnit, PhrasesCloseTheClauseTheyFollow) {
 // what the noun is for (のための); for each one by
 // one (について); after a verb of using it is what the thing goes to (に,
 // のに); after a verb that sends the reader to a text, the topic the text
-// covers (については), the verb then 参照する.
+// covers (については), the verb then 参照する, and more information there its
+// 詳細.
 TEST_F(RunUnit, ForAndWithPhrases) {
     const Case parts[] = {
         {"It is very useful for editing programs.", 0, "プログラムを編集するのに"},
@@ -3777,6 +3778,11 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"For details, see tar(1).", 0, "詳細については、tar(1)を参照"},
         {"Consult the manual for a list of the options.", 0, "のリストについてはマニュアルを参照"},
         {"He saw a doctor for his cough.", 0, "咳のために"},
+        // More information or details are 詳細, what they are about its の.
+        {"For more information about the format, see the manual.", 0,
+         "フォーマットの詳細については、マニュアルを参照"},
+        {"See the manual for further details.", 0, "詳細についてはマニュアルを参照"},
+        {"See the book for more information.", 0, "詳しくは本を"},
     };
     expect_parts(parts);
 }
