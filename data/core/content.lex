@@ -7905,6 +7905,7 @@ consult
 (v,0000)
 = it1::::X{相談する} [ON]{を}
 = it1::::I{調べる} [ON]{を}
+= it1:::READER:X{参照する} [ON<DOCUMENT,BOOK,MESSAGE,INFORMATION,SOFTWARE,WORK,OPTION>]{を}
 critical
 (a)
 = adj::::V{批判的な}

@@ -958,6 +958,25 @@ bool xfr_hindered_act(int n, int p) {
 // is the negative stem with ずに (傘を持たずに, not 持つことなしで); after for
 // the purpose of, a purpose (テストするために); after instead of, what is not
 // done (圧縮する代わりに, not 圧縮することの代わりに).
+namespace {
+
+// of and a gerund after capable is what one can do (capable of reading it:
+// それを読むことができる).
+bool gerund_of_ability(int n, int head, TransferWord* preposition) {
+    TransferWord* adjective = xfr_word_at(head);
+    if (!xfr_pos_is(adjective, "adj") || !xfr_head_is(adjective, "capable"))
+        return false;
+    preposition->equivText = "";
+    adjective->equivText = "でき";
+    adjective->conjType = uint8_t(rec_conj_type_of_letter('I'));
+    xfr_at(head).formFlags &= ~XFR_COPULA;
+    xfr_set_particle(n, "ことが");
+    xfr_at(n).joinForm = 'T';
+    return true;
+}
+
+}  // namespace
+
 bool xfr_gerund_clause(int n, int p) {
     struct Clause {
         const char* english;
@@ -994,6 +1013,8 @@ bool xfr_gerund_clause(int n, int p) {
     const TransferWord* noun = xfr_word_at(head);
     if (strcasecmp(preposition->textBase, "for") == 0)
         return gerund_of_use(n, head, preposition);
+    if (strcasecmp(preposition->textBase, "of") == 0)
+        return gerund_of_ability(n, head, preposition);
     if (strcasecmp(preposition->textBase, "to") != 0 || !noun || noun->wordClass != 4)
         return false;
     bool means = xfr_word_is_kind(noun, {cname_code("TOOL"), cname_code("METHOD"),

@@ -559,6 +559,21 @@ void whole_of_part(int n) {
         marker->equivText = "のうち";
 }
 
+// part of a whole, with nothing that picks out which part, is some of it:
+// 一部 (part of the util-linux package: util-linux パッケージの一部, the part
+// of the line used); a part a word describes or picks out stays 部分 (the
+// first part of the file, any part of the name: 名前のどの部分).
+void part_of_whole(int n) {
+    TransferWord* part = xfr_word_at(n);
+    if (!xfr_head_is(part, "part") || !xfr_pos_is(part, "nous") || !part->equivText ||
+        std::strcmp(part->equivText, "部分") != 0 || !xfr_valid(of_phrase(n)))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && !xfr_pos_is(xfr_word_at(c), "ar"))
+            return;
+    part->equivText = "一部";
+}
+
 // Prepositions that describe a noun by what it is: on after a noun the
 // lexicon marks `TOPICAL` (what is known, said or written), with an abstract
 // object, is its topic (a book on history: 歴史についての本; the book on the
@@ -1038,6 +1053,7 @@ void xfr_noun_phrases(int n) {
         time_number(k);
         length_of_time(k);
         whole_of_part(k);
+        part_of_whole(k);
         ordinal_counter(k);
         xfr_for_and_with(k);
         noun_modifier_phrase(k);

@@ -171,6 +171,49 @@ void predicate_noun_for(int n) {
         w->equivText = "のための";
 }
 
+// More (further, additional) information or details that a text gives are
+// its 詳細, and what they are about is the 詳細's (for more information about
+// the format: フォーマットの詳細については).
+void more_information(int n) {
+    TransferWord* object = xfr_word_at(n);
+    int more = XFR_NONE;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_head_in(xfr_word_at(c), {"more", "further", "additional"}))
+            more = c;
+    if (more == XFR_NONE || !xfr_head_in(object, {"information", "detail"}))
+        return;
+    node_unlink(more);
+    object->equivText = "詳細";
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (TransferWord* about = marker_of(c, "about"))
+            about->equivText = "の";
+        else if (TransferWord* on = marker_of(c, "on"))
+            on->equivText = "の";
+}
+
+// "for" and what one reads for after a verb of referring the reader on (see
+// ls(1) for details, consult the manual for a description of the format,
+// for details, see below) is the topic the other text covers: については
+// (詳細についてはls(1)を参照する), and see or consult is read as referring,
+// 参照する.
+void reference_for(int n) {
+    TransferWord* w = plain_for(n);
+    const TransferWord* object = xfr_phrase_object(n);
+    if (!w || !xfr_head_in(object, {"detail", "information", "description", "explanation",
+                                    "discussion", "example", "overview", "documentation",
+                                    "definition", "list", "summary", "instruction", "info"}))
+        return;
+    int verb = xfr_at(n).parent;
+    while (xfr_valid(verb) && (xfr_at(verb).role == 'O' || xfr_at(verb).role == 'K'))
+        verb = xfr_at(verb).parent;
+    TransferWord* head = xfr_is(verb, "V") ? xfr_word_at(verb) : nullptr;
+    if (!xfr_head_in(head, {"see", "consult", "refer", "read"}))
+        return;
+    w->equivText = "については";
+    xfr_take_sense(head, "READER");
+    more_information(n);
+}
+
 }  // namespace
 
 const TransferWord* xfr_phrase_object(int n) {
@@ -183,6 +226,7 @@ const TransferWord* xfr_phrase_object(int n) {
 }
 
 void xfr_for_and_with(int n) {
+    reference_for(n);
     each_for(n);
     person_for(n);
     measure_for(n);

@@ -3743,7 +3743,9 @@ TEST_F(RunUnit, PhrasesCloseTheClauseTheyFollow) {
 // an adjective what it is measured against (には); on a predicate noun
 // what the noun is for (のための); for each one by
 // one (について); after a verb of using it is what the thing goes to (に,
-// のに).
+// のに); after a verb that sends the reader to a text, the topic the text
+// covers (については), the verb then 参照する, and more information there its
+// 詳細.
 TEST_F(RunUnit, ForAndWithPhrases) {
     const Case parts[] = {
         {"It is very useful for editing programs.", 0, "プログラムを編集するのに"},
@@ -3770,6 +3772,33 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"For each file, it prints the name.", 0, "各ファイルについて"},
         {"This knife is used for cutting bread.", 0, "パンを切るのに使われ"},
         {"We use this room for meetings.", 0, "会議に"},
+        {"See ls(1) for details.", 0, "詳細についてはls(1)を参照する。"},
+        {"See the manual for a description of the format.", kPolite,
+         "フォーマットの説明についてはマニュアルを参照してください。"},
+        {"For details, see tar(1).", 0, "詳細については、tar(1)を参照"},
+        {"Consult the manual for a list of the options.", 0, "のリストについてはマニュアルを参照"},
+        {"He saw a doctor for his cough.", 0, "咳のために"},
+        // More information or details are 詳細, what they are about its の.
+        {"For more information about the format, see the manual.", 0,
+         "フォーマットの詳細については、マニュアルを参照"},
+        {"See the manual for further details.", 0, "詳細についてはマニュアルを参照"},
+        {"See the book for more information.", 0, "詳しくは本を"},
+    };
+    expect_parts(parts);
+}
+
+// part of a whole with no word that picks the part out is 一部; a part
+// described or counted stays 部分. capable of and a gerund is what one can
+// do (ことができる), its copula gone.
+TEST_F(RunUnit, PartOfAWholeAndCapableOfDoing) {
+    const Case parts[] = {
+        {"This chapter is part of the manual.", 0, "この章はマニュアルの一部である。"},
+        {"Only part of the file is read.", 0, "ファイルの一部だけ"},
+        {"The first part of the name is ignored.", 0, "名前の最初の部分"},
+        {"If a name matches any part of a page name, a match is made.", 0, "部分に一致"},
+        {"The tool is capable of performing several checks.", 0, "を行うことができる。"},
+        {"The driver was capable of detecting errors.", 0, "を検出することができた。"},
+        {"The man is very capable.", 0, "とても有能である。"},
     };
     expect_parts(parts);
 }

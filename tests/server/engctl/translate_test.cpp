@@ -1452,7 +1452,7 @@ TEST_F(EngTranslate, TechnicalAndEverydaySensesSideBySide) {
         // A finite verb before an option takes it; words only documentation
         // writes are translated.
         {"This option implies -t.", "-tを暗黙に指定する", "implies"},
-        {"For details, see -v.", "-vを見", "see"},
+        {"For details, see -v.", "-vを参照", "see"},
         {"Dereference all symbolic links.", "逆参照", "ereference"},
         {"Errors are written to stderr.", "標準エラー出力", "stderr"},
         // A word, name or number before -style, -like, -terminated, -based.
