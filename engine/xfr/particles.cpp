@@ -119,12 +119,26 @@ bool new_subject(int receiver, int p) {
     return counted;
 }
 
+// Whether clause node c is an adverbial clause that its conjunction joins by
+// the concessive が or けれど (although, though): such a clause states a fact
+// of its own beside the main clause and keeps a topic (人々は貧しいが).
+bool concessive_clause(int c) {
+    const TransferWord* w = xfr_is(c, "3") ? xfr_word_at(node_child(c, '&')) : nullptr;
+    if (!w || !w->equivText || !(xfr_conjunction_class(w) & XFR_AFTER_TERMINAL))
+        return false;
+    for (const char* e : {"が", "けれど", "けれども"})
+        if (std::strcmp(w->equivText, e) == 0)
+            return true;
+    return false;
+}
+
 // A subject takes が instead of は inside a subordinate clause (adverbial
-// clauses included), when it is in focus, new, an interrogative or the
-// subject of there-be, or under a negated verb that asks for が.
+// clauses included, but for a concessive one), when it is in focus, new, an
+// interrogative or the subject of there-be, or under a negated verb that asks
+// for が.
 bool subject_takes_ga(int receiver, int p) {
     int grandparent = xfr_at(p).parent;
-    if (xfr_valid(grandparent) && !xfr_is(grandparent, "12"))
+    if (xfr_valid(grandparent) && !xfr_is(grandparent, "12") && !concessive_clause(grandparent))
         return true;
     // What asks is never the topic (誰が, どのバスが).
     if (xfr_asks(receiver))

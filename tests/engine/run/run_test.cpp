@@ -1596,6 +1596,12 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         // The "it" of the weather and the time of day writes nothing.
         {"It was very cold.", 0, "とても寒かった。"},
         {"Although it was dark, he went out.", 0, "暗かったが、彼は出かけた。"},
+        // A concessive clause states a fact beside the main clause: its
+        // subject keeps the topic's は, unless there-be asks for が.
+        {"Although the weather was bad, we went out.", 0, "天気は悪かったが、私たちは出かけた。"},
+        {"Although the water was cold, the children swam.", 0,
+         "水は冷たかったが、子供たちは泳いだ。"},
+        {"Although there was a problem, he was happy.", 0, "問題があったが、彼は幸せだった。"},
         // The day or the place it is said of is the topic; other subjects
         // keep theirs.
         {"It isn't cold today.", 0, "今日は寒くない。"},
@@ -2128,7 +2134,7 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
         // A subordinate clause alone ends in its conjunction; but opening a
         // sentence is しかし, not the preposition (これを除いて).
         {"Although that way may not be obvious at first.", 0,
-         "その方法が最初は明らかでないかもしれないが。"},
+         "その方法は最初は明らかでないかもしれないが。"},
         {"But this is not a manual.", 0, "しかしこれはマニュアルでない。"},
         // A negative command after an adverbial clause; adverbial clauses
         // joined by or after the main clause both go before it.
