@@ -447,6 +447,10 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(X(There) were S(A(two) errors R(found))) Y(.)))"},
     {"two predicates without a subject joined by a comma",
      "z(1(V(Reads O(A(the) file)) ,(,) 2(prints O(A(its) size)) Y(.)))"},
+    {"contact clause of be with its preposition at the end",
+     "z(1(V(List O(A(the) groups R(V(S(you) are C(A(a) member) P(of)))) Y(.))))"},
+    {"bare -ing participle on a subject before its verb",
+     "z(1(V(S(A(The) processes R(running)) X(are) listed) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -852,4 +852,10 @@ inline const Sentence kSentences[] = {
     {"two predicates without a subject joined by a comma",
      "Reads/vt1s the/ar2 file/nous ,/cma prints/vt1s its/pad size/nous ./prd",
      "TP(SC(VP(TF(Reads) NP(DT(the) NN(file))) , VP(TF(prints) NP(DT(its) NN(size))) .))"},
+    {"contact clause of be with its preposition at the end",
+     "List/it1|vt1p|nous the/ar2 groups/noup you/pn1p are/bevp a/ar4 member/nous of/pre ./prd",
+     "TP(SC(VB(TB(List) NP(DT(the) NN(NN(groups) RM(you are OI(a NN(member)) of)))) .))"},
+    {"bare -ing participle on a subject before its verb",
+     "The/ar2 processes/noup running/ri1|gi1s|nous are/bevp listed/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(processes)) IR(running) VP(are - VS(TD(listed)))) .))"},
 };
