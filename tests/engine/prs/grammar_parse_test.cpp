@@ -451,6 +451,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(List O(A(the) groups R(V(S(you) are C(A(a) member) P(of)))) Y(.))))"},
     {"bare -ing participle on a subject before its verb",
      "z(1(V(S(A(The) processes R(running)) X(are) listed) Y(.)))"},
+    {"comma between a command and its that-clause",
+     "z(1(V(Note ,(,) 5(&(that) V(S(A(the) file) is C(empty))) Y(.))))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -858,4 +858,7 @@ inline const Sentence kSentences[] = {
     {"bare -ing participle on a subject before its verb",
      "The/ar2 processes/noup running/ri1|gi1s|nous are/bevp listed/vt1c|pt1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(processes)) IR(running) VP(are - VS(TD(listed)))) .))"},
+    {"comma between a command and its that-clause",
+     "Note/nous|it1|vt1p ,/cma that/pn1s|rp1|ar3|co9 the/ar2 file/nous is/bevs empty/adj ./prd",
+     "TP(SC(VB(TB(Note) , TC(that CL(NP(DT(the) NN(file)) VP(is - AP(empty))))) .))"},
 };
