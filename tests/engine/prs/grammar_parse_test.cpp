@@ -453,6 +453,10 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(A(The) processes R(running)) X(are) listed) Y(.)))"},
     {"comma between a command and its that-clause",
      "z(1(V(Note ,(,) 5(&(that) V(S(A(the) file) is C(empty))) Y(.))))"},
+    {"indirect question after it and a verb of mattering",
+     "z(1(V(S(It) X(does) D(not) matter 5(V(S(A(which) file) X(is) used))) Y(.)))"},
+    {"interrogative with its of-phrase",
+     "z(1(V(S(It) matters 5(V(S(which P(of O(A(the) files))) X(is) used))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -861,4 +861,13 @@ inline const Sentence kSentences[] = {
     {"comma between a command and its that-clause",
      "Note/nous|it1|vt1p ,/cma that/pn1s|rp1|ar3|co9 the/ar2 file/nous is/bevs empty/adj ./prd",
      "TP(SC(VB(TB(Note) , TC(that CL(NP(DT(the) NN(file)) VP(is - AP(empty))))) .))"},
+    {"indirect question after it and a verb of mattering",
+     "It/pn1s|it0 does/dovs not/avn matter/ii1|vi1p|nous which/wh1|rp1 file/nous is/bevs "
+     "used/vt1c|pt1 ./prd",
+     "TP(SC(CL(It - does AV(not) IB(matter) WC(WQ(which NN(file)) VP(is - VS(TD(used))))) .))"},
+    {"interrogative with its of-phrase",
+     "It/pn1s|it0 matters/vi1s|noup which/wh1|rp1 of/pre the/ar2 files/noup is/bevs "
+     "used/vt1c|pt1 ./prd",
+     "TP(SC(CL(It - IF(matters) WC(WQ(which PP(of NP(DT(the) NN(files)))) VP(is - "
+     "VS(TD(used))))) .))"},
 };
