@@ -457,6 +457,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(It) X(does) D(not) matter 5(V(S(A(which) file) X(is) used))) Y(.)))"},
     {"interrogative with its of-phrase",
      "z(1(V(S(It) matters 5(V(S(which P(of O(A(the) files))) X(is) used))) Y(.)))"},
+    {"adverb before a focus adverb before the object",
+     "z(1(V(S(It) reads D(currently) D(only) O(A(the) header)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

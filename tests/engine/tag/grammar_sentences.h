@@ -870,4 +870,7 @@ inline const Sentence kSentences[] = {
      "used/vt1c|pt1 ./prd",
      "TP(SC(CL(It - IF(matters) WC(WQ(which PP(of NP(DT(the) NN(files)))) VP(is - "
      "VS(TD(used))))) .))"},
+    {"adverb before a focus adverb before the object",
+     "It/pn1s|it0 reads/vt1s currently/av1 only/av1|avo|adj the/ar2 header/nous ./prd",
+     "TP(SC(CL(NP(It) VP(TF(reads) AV(currently) only NP(DT(the) NN(header)))) .))"},
 };
