@@ -459,6 +459,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(It) matters 5(V(S(which P(of O(A(the) files))) X(is) used))) Y(.)))"},
     {"adverb before a focus adverb before the object",
      "z(1(V(S(It) reads D(currently) D(only) O(A(the) header)) Y(.)))"},
+    {"bare participle on the object of a fronted prepositional phrase",
+     "z(1(P(For O(A(each) file R(found))) ,(,) V(S(it) prints O(A(its) name)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -873,4 +873,9 @@ inline const Sentence kSentences[] = {
     {"adverb before a focus adverb before the object",
      "It/pn1s|it0 reads/vt1s currently/av1 only/av1|avo|adj the/ar2 header/nous ./prd",
      "TP(SC(CL(NP(It) VP(TF(reads) AV(currently) only NP(DT(the) NN(header)))) .))"},
+    {"bare participle on the object of a fronted prepositional phrase",
+     "For/pre each/det|pn1s file/nous found/vt1c|pt1 ,/cma it/pn1s|it0 prints/vt1s its/pad "
+     "name/nous ./prd",
+     "TP(SC(CL(For NP(DT(each) NN(file)) RB(TD(found) -) , CL(NP(it) VP(TF(prints) NP(DT(its) "
+     "NN(name))))) .))"},
 };
