@@ -447,6 +447,20 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(X(There) were S(A(two) errors R(found))) Y(.)))"},
     {"two predicates without a subject joined by a comma",
      "z(1(V(Reads O(A(the) file)) ,(,) 2(prints O(A(its) size)) Y(.)))"},
+    {"contact clause of be with its preposition at the end",
+     "z(1(V(List O(A(the) groups R(V(S(you) are C(A(a) member) P(of)))) Y(.))))"},
+    {"bare -ing participle on a subject before its verb",
+     "z(1(V(S(A(The) processes R(running)) X(are) listed) Y(.)))"},
+    {"comma between a command and its that-clause",
+     "z(1(V(Note ,(,) 5(&(that) V(S(A(the) file) is C(empty))) Y(.))))"},
+    {"indirect question after it and a verb of mattering",
+     "z(1(V(S(It) X(does) D(not) matter 5(V(S(A(which) file) X(is) used))) Y(.)))"},
+    {"interrogative with its of-phrase",
+     "z(1(V(S(It) matters 5(V(S(which P(of O(A(the) files))) X(is) used))) Y(.)))"},
+    {"adverb before a focus adverb before the object",
+     "z(1(V(S(It) reads D(currently) D(only) O(A(the) header)) Y(.)))"},
+    {"bare participle on the object of a fronted prepositional phrase",
+     "z(1(P(For O(A(each) file R(found))) ,(,) V(S(it) prints O(A(its) name)) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

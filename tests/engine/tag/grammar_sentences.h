@@ -852,4 +852,30 @@ inline const Sentence kSentences[] = {
     {"two predicates without a subject joined by a comma",
      "Reads/vt1s the/ar2 file/nous ,/cma prints/vt1s its/pad size/nous ./prd",
      "TP(SC(VP(TF(Reads) NP(DT(the) NN(file))) , VP(TF(prints) NP(DT(its) NN(size))) .))"},
+    {"contact clause of be with its preposition at the end",
+     "List/it1|vt1p|nous the/ar2 groups/noup you/pn1p are/bevp a/ar4 member/nous of/pre ./prd",
+     "TP(SC(VB(TB(List) NP(DT(the) NN(NN(groups) RM(you are OI(a NN(member)) of)))) .))"},
+    {"bare -ing participle on a subject before its verb",
+     "The/ar2 processes/noup running/ri1|gi1s|nous are/bevp listed/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(processes)) IR(running) VP(are - VS(TD(listed)))) .))"},
+    {"comma between a command and its that-clause",
+     "Note/nous|it1|vt1p ,/cma that/pn1s|rp1|ar3|co9 the/ar2 file/nous is/bevs empty/adj ./prd",
+     "TP(SC(VB(TB(Note) , TC(that CL(NP(DT(the) NN(file)) VP(is - AP(empty))))) .))"},
+    {"indirect question after it and a verb of mattering",
+     "It/pn1s|it0 does/dovs not/avn matter/ii1|vi1p|nous which/wh1|rp1 file/nous is/bevs "
+     "used/vt1c|pt1 ./prd",
+     "TP(SC(CL(It - does AV(not) IB(matter) WC(WQ(which NN(file)) VP(is - VS(TD(used))))) .))"},
+    {"interrogative with its of-phrase",
+     "It/pn1s|it0 matters/vi1s|noup which/wh1|rp1 of/pre the/ar2 files/noup is/bevs "
+     "used/vt1c|pt1 ./prd",
+     "TP(SC(CL(It - IF(matters) WC(WQ(which PP(of NP(DT(the) NN(files)))) VP(is - "
+     "VS(TD(used))))) .))"},
+    {"adverb before a focus adverb before the object",
+     "It/pn1s|it0 reads/vt1s currently/av1 only/av1|avo|adj the/ar2 header/nous ./prd",
+     "TP(SC(CL(NP(It) VP(TF(reads) AV(currently) only NP(DT(the) NN(header)))) .))"},
+    {"bare participle on the object of a fronted prepositional phrase",
+     "For/pre each/det|pn1s file/nous found/vt1c|pt1 ,/cma it/pn1s|it0 prints/vt1s its/pad "
+     "name/nous ./prd",
+     "TP(SC(CL(For NP(DT(each) NN(file)) RB(TD(found) -) , CL(NP(it) VP(TF(prints) NP(DT(its) "
+     "NN(name))))) .))"},
 };
