@@ -1210,6 +1210,10 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"I wrote the letter and sent it and waited.", kPolite,
          "私は手紙を書いてそれを送って待ちました。"},
         {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
+        // Joined objects with a place phrase after them keep the object's を
+        // on the last of them.
+        {"gzip keeps the name and the date in the file.", 0,
+         "gzipはファイルに名前と日付を保管する。"},
         {"The room is small but comfortable.", 0, "その部屋は小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は貧しいが幸せです。"},
         {"He tried but failed.", 0, "彼は試みたが失敗した。"},
