@@ -2150,6 +2150,20 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
     expect_translations(whole);
 }
 
+// A pronoun of oneself after the object is no second object: a person's
+// says the subject did it without help (自分で), a thing's stresses the noun
+// before it (自体).
+TEST_F(RunUnit, APronounOfOneselfAfterTheObjectStressesWhoOrWhat) {
+    const Case cases[] = {
+        {"She wrote the letter herself.", 0, "彼女は自分で手紙を書いた。"},
+        {"I did the work myself.", 0, "私は自分で仕事をした。"},
+        // After a pronoun object the parse reads it as an adverb.
+        {"I did it myself.", 0, "私は自分でそれをした。"},
+        {"Open the box itself.", 0, "箱自体を開けなさい。"},
+    };
+    expect_translations(cases);
+}
+
 // A noun takes its everyday sense unless a neighbour asks for another: an
 // of-phrase or to-phrase naming a text or a program (the lines of a file, a
 // link to a page), a place's owner (the address of the centre), an
