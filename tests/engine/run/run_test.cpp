@@ -1606,6 +1606,9 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Although the water was cold, the children swam.", 0,
          "水は冷たかったが、子供たちは泳いだ。"},
         {"Although there was a problem, he was happy.", 0, "問題があったが、彼は幸せだった。"},
+        // In documentation "you" is the reader, who is not named where the
+        // text says what one may, must or will do.
+        {"You may use the -q option.", 0, "-qオプションを使ってもよい。"},
         // so within a command's clause says what it is for, as so that does.
         {"Turn off the light so I can sleep.", 0, "私が眠れるように、明かりを消しなさい。"},
         // The day or the place it is said of is the topic; other subjects
