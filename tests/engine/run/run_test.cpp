@@ -1511,6 +1511,9 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"There are five hundred students in our school.", 0,
          "私たちの学校には500人の学生がいる。"},
         {"Three students came.", 0, "3人の学生が来た。"},
+        // A relative clause or an infinitive after the noun stays with it.
+        {"There are two ways to do this.", 0, "これをする方法が2つある。"},
+        {"I bought two books that he wrote.", 0, "私は彼が書いた本を2冊買った。"},
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は10分未満待った。"},
