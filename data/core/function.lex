@@ -72,6 +72,8 @@ mine
 myself
 (n)
 = pn1p:::HUMAN,oneself: {私自身}
+(adv)
+=@av1:::: {自分で}
 you
 (n)
 = pn1p:::HUMAN,HEARER: {あなた}
@@ -84,9 +86,13 @@ yours
 yourself
 (n)
 = pn1p:::HUMAN,oneself: {あなた自身}
+(adv)
+=@av1:::: {自分で}
 yourselves
 (n)
 = pn1p:::HUMAN,oneself: {あなたたち自身}
+(adv)
+=@av1:::: {自分で}
 he
 (n)
 = pn1s:::HUMAN,NO_GENITIVE: {彼}
@@ -102,6 +108,8 @@ himself
 (n)
 = pn1s:::HUMAN,oneself: {彼自身}
 =@prf:::oneself: {自身}
+(adv)
+=@av1:::: {自分で}
 she
 (n)
 = pn1s:::HUMAN,NO_GENITIVE: {彼女}
@@ -117,6 +125,8 @@ herself
 (n)
 = pn1s:::HUMAN,oneself: {彼女自身}
 =@prf:::oneself: {自身}
+(adv)
+=@av1:::: {自分で}
 it
 (n)
 = pn1s:::NO_GENITIVE: {それ}
@@ -143,6 +153,8 @@ ours
 ourselves
 (n)
 = pn1p:::HUMAN,oneself: {私たち自身}
+(adv)
+=@av1:::: {自分で}
 they
 (n)
 = pn1p:::HUMAN: {彼ら}

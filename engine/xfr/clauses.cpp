@@ -339,6 +339,14 @@ bool xfr_adverbial_clause_end(int n, int p) {
     unsigned kind = xfr_conjunction_class(w);
     bool command = xfr_is(main, "V") && ((flags_of(main) & EQUIV_IMPERATIVE) ||
                                          (mainVerb && (mainVerb->equivFlags & EQUIV_IMPERATIVE)));
+    // so opening a clause within the main one, with no comma before it, says
+    // what a command or a duty is for, as so that does (speak slowly so they
+    // understand: 彼らがわかるように); else what follows from it (ので).
+    if (xfr_head_is(w, "so") && (kind & XFR_COORDINATING) && xfr_is(main, "V")) {
+        bool duty = command || xfr_valid(node_child(main, 'X')) || xfr_valid(node_child(n, 'X'));
+        w->equivText = duty ? "ように" : "ので";
+        kind = 0;
+    }
     // A past supposed takes たら as well (失敗したら), not the conditional of
     // the past (失敗したらば).
     bool pastCondition =

@@ -710,6 +710,8 @@ void span_of_superlative(int n) {
 // anything else before it (the, an adjective, a possessor), a bound (3匹以上
 // の犬), a unit (20分) and a count of 100 or more (500人の生徒, 3万人の乗客)
 // stay as they are, and so does a subject, whose count makes it new (が).
+// A relative clause or an infinitive after the noun stays with it (これをす
+// る方法が2つある, 彼が書いた本を2冊買った).
 // What one owns (持つ) is said whole, its count before it (2匹の猫を持って
 // いる).
 // The pass runs after the order passes, which would put the count back where
@@ -726,7 +728,7 @@ void floated_count(int n) {
         return;
     int count = XFR_NONE;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        if (xfr_at(c).role == 'K')
+        if (xfr_at(c).role == 'K' || xfr_is(c, "R"))
             continue;
         const TransferWord* w = xfr_word_at(c);
         if (!xfr_is(c, "A") || !xfr_pos_is(w, "num") || count != XFR_NONE ||

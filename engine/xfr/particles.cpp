@@ -510,11 +510,33 @@ const TransferWord* outer_subject(int clause) {
     return nullptr;
 }
 
+// Whether the unit is software's documentation: a technical unit or a unit
+// of a technical document.
+bool documentation() {
+    return eng_state().technicalUnit || eng_state().technicalDocument;
+}
+
+// Whether a modal auxiliary (may, must, will) stands between the subject and
+// its verb in the source.
+bool modal_between(const TransferWord* subject, const TransferWord* verb) {
+    if (subject->sourceStart == 0xFFFF || verb->sourceStart == 0xFFFF)
+        return false;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (w && xfr_pos_is(w, "aux") && w->sourceStart != 0xFFFF &&
+            w->sourceStart > subject->sourceStart && w->sourceStart < verb->sourceStart)
+            return true;
+    }
+    return false;
+}
+
 // "you" said of anyone (the reader of a manual, a buyer) is no one a
 // Japanese sentence names, so it is left out as the subject of an adverbial,
 // a relative or a that-clause that no person above says (Escを押せば, 入力した
 // 文字, これは、挿入モードにいることを示す), and of a statement of what one can
-// do (現金で支払える). The hearer asked or spoken of by a person stays:
+// do (現金で支払える); in documentation, where "you" is the reader, also of
+// a statement of what one may, must or will do or needs (このファイルを使っ
+// てはならない, 保存する方法を学ぶ). The hearer asked or spoken of by a person stays:
 // あなたは泳げるか, あなたが忙しければ、私は明日来る.
 bool generic_hearer(int n, int p) {
     constexpr uint32_t POTENTIAL = 0x4000;
@@ -531,9 +553,10 @@ bool generic_hearer(int n, int p) {
         const TransferWord* outer = outer_subject(clause);
         generic = xfr_hearer(outer) || !xfr_word_is_kind(outer, {cname_code("HUMAN")});
     } else if (xfr_is(clause, "12")) {
-        generic =
-            !xfr_asked(p) && ((verb->equivFlags & POTENTIAL) ||
-                              ((verb->equivFlags & REC_FLAG_FIELD) && verb->equivValue == ABILITY));
+        generic = !xfr_asked(p) &&
+                  ((verb->equivFlags & POTENTIAL) ||
+                   ((verb->equivFlags & REC_FLAG_FIELD) && verb->equivValue == ABILITY) ||
+                   (documentation() && (modal_between(own, verb) || xfr_head_is(verb, "need"))));
     }
     if (!generic)
         return false;

@@ -130,9 +130,60 @@ void lone_subordinate_clause(int n) {
         xfr_at(n).category = '3';
 }
 
+// The noun just before word w in the source, null when there is none.
+TransferWord* noun_before(const TransferWord* w) {
+    TransferWord* best = nullptr;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        TransferWord* k = xfr_word(i);
+        if (k && k->wordClass == 4 && !xfr_pos_is(k, "pn") && k->equivText &&
+            k->sourceStart != 0xFFFF && k->sourceStart < w->sourceStart &&
+            (!best || k->sourceStart > best->sourceStart))
+            best = k;
+    }
+    return best;
+}
+
+// A pronoun of oneself after the verb's first object (wrote the book
+// himself, delete the file itself) is no second object, which would come
+// first, and the first object is the one the verb acts on. A person's says
+// the subject did it without help: 自分で (自分で本を書いた); a thing's
+// stresses the noun it follows: 自体 after it (ファイル自体を削除する).
+void emphatic_reflexive(int n) {
+    int first = xfr_is(n, "V") ? node_child(n, 'Q') : XFR_NONE;
+    int second = xfr_valid(first) ? node_child(n, 'O') : XFR_NONE;
+    TransferWord* self = xfr_word_at(second);
+    const TransferWord* thing = xfr_word_at(first);
+    if (!self || !thing || xfr_valid(xfr_at(second).firstChild) || !xfr_pos_is(self, "pn") ||
+        !xfr_sense_has(self, {"oneself"}) || self->sourceStart == 0xFFFF ||
+        thing->sourceStart == 0xFFFF || self->sourceStart < thing->sourceStart)
+        return;
+    const bool person = xfr_word_is_kind(self, {cname_code("HUMAN")});
+    TransferWord* stressed = person ? nullptr : noun_before(self);
+    const int text = stressed ? xbuf_add((std::string(stressed->equivText) + "自体").c_str()) : -1;
+    if (!person && text < 0)
+        return;
+    // The verb's object slot is filled by the first object, its second
+    // object slot by nothing.
+    XfrState& g = xfr_state();
+    for (int i = 0; i < g.argCount; ++i)
+        if (g.args[i].filler == first)
+            g.args[i].filler = uint16_t(XFR_NONE);
+        else if (g.args[i].filler == second)
+            g.args[i].filler = uint16_t(first);
+    xfr_at(first).category = 'O';
+    if (person) {
+        xfr_at(second).category = 'D';
+        self->equivText = "自分で";
+    } else {
+        stressed->equivText = xbuf_text(text);
+        node_unlink(second);
+    }
+}
+
 void repair(int n) {
     TransferNode& node = xfr_at(n);
     adverbial_conjunct(n);
+    emphatic_reflexive(n);
     lone_subordinate_clause(n);
     main_clause_conjunct(n);
     if (n == 0 || (node.category != 'z' && node.category != '?'))
@@ -327,6 +378,10 @@ void group(int n) {
             lastConjunct = c;
         } else if (xfr_is(c, ",&") || (lastConjunct == XFR_NONE && only_before_but(c))) {
             xfr_move(c, g, XFR_LAST);
+        } else if (lastConjunct == XFR_NONE && xfr_is(c, "P")) {
+            // A prepositional phrase the parse put before the first conjunct
+            // (keeps the name and the date in the file) modifies the whole
+            // group and stays with the node.
         } else if (lastConjunct == XFR_NONE || !xfr_valid(next)) {
             break;
         } else {

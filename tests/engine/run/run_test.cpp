@@ -1210,6 +1210,10 @@ TEST_F(RunUnit, TranslatesRelativeClausesAndCoordination) {
         {"I wrote the letter and sent it and waited.", kPolite,
          "私は手紙を書いてそれを送って待ちました。"},
         {"Hurry up, or you will miss the bus.", 0, "急ぎなさい、さもないとバスに乗り遅れる。"},
+        // Joined objects with a place phrase after them keep the object's を
+        // on the last of them.
+        {"gzip keeps the name and the date in the file.", 0,
+         "gzipはファイルに名前と日付を保管する。"},
         {"The room is small but comfortable.", 0, "その部屋は小さいが快適である。"},
         {"He is poor but happy.", kPolite, "彼は貧しいが幸せです。"},
         {"He tried but failed.", 0, "彼は試みたが失敗した。"},
@@ -1507,6 +1511,9 @@ TEST_F(RunUnit, QuantitiesAreCountedAsJapaneseCountsThem) {
         {"There are five hundred students in our school.", 0,
          "私たちの学校には500人の学生がいる。"},
         {"Three students came.", 0, "3人の学生が来た。"},
+        // A relative clause or an infinitive after the noun stays with it.
+        {"There are two ways to do this.", 0, "これをする方法が2つある。"},
+        {"I bought two books that he wrote.", 0, "私は彼が書いた本を2冊買った。"},
         // percent agrees with the of-phrase after it (30 percent of them walk).
         {"30 percent of the students walk to school.", 0, "学生の30パーセントが学校まで歩く。"},
         {"He waited for less than ten minutes.", 0, "彼は10分未満待った。"},
@@ -1602,6 +1609,11 @@ TEST_F(RunUnit, TranslatesAdverbsClausesAndQuestions) {
         {"Although the water was cold, the children swam.", 0,
          "水は冷たかったが、子供たちは泳いだ。"},
         {"Although there was a problem, he was happy.", 0, "問題があったが、彼は幸せだった。"},
+        // In documentation "you" is the reader, who is not named where the
+        // text says what one may, must or will do.
+        {"You may use the -q option.", 0, "-qオプションを使ってもよい。"},
+        // so within a command's clause says what it is for, as so that does.
+        {"Turn off the light so I can sleep.", 0, "私が眠れるように、明かりを消しなさい。"},
         // The day or the place it is said of is the topic; other subjects
         // keep theirs.
         {"It isn't cold today.", 0, "今日は寒くない。"},
@@ -2144,6 +2156,20 @@ TEST_F(RunUnit, ClausesLinkPastSubordinateOnes) {
          "名前が切り捨てられたとき、または、ファイルが動かされたとき、これは役に立つ。"},
     };
     expect_translations(whole);
+}
+
+// A pronoun of oneself after the object is no second object: a person's
+// says the subject did it without help (自分で), a thing's stresses the noun
+// before it (自体).
+TEST_F(RunUnit, APronounOfOneselfAfterTheObjectStressesWhoOrWhat) {
+    const Case cases[] = {
+        {"She wrote the letter herself.", 0, "彼女は自分で手紙を書いた。"},
+        {"I did the work myself.", 0, "私は自分で仕事をした。"},
+        // After a pronoun object the parse reads it as an adverb.
+        {"I did it myself.", 0, "私は自分でそれをした。"},
+        {"Open the box itself.", 0, "箱自体を開けなさい。"},
+    };
+    expect_translations(cases);
 }
 
 // A noun takes its everyday sense unless a neighbour asks for another: an
