@@ -214,6 +214,47 @@ void reference_for(int n) {
     more_information(n);
 }
 
+// Whether the word is a reference to a manual page, a name and its section
+// in brackets (ls(1), systemd.unit(5), pcap(3PCAP)).
+bool manual_page(const TransferWord* w) {
+    if (!w || !w->textBase)
+        return false;
+    std::string_view text(w->textBase);
+    size_t open = text.rfind('(');
+    return text.size() > 3 && text.back() == ')' && open != std::string_view::npos && open > 0 &&
+           open + 1 < text.size() && text[open + 1] >= '1' && text[open + 1] <= '9';
+}
+
+// Whether what node n names is a text or a part of one that a reader is sent
+// to: a manual page, a document, a section or option of one.
+bool text_to_read(int n) {
+    const TransferWord* w = xfr_phrase_object(n);
+    return manual_page(w) || xfr_word_is_kind(w, {cname_code("DOCUMENT"), cname_code("BOOK")}) ||
+           xfr_head_in(w, {"documentation", "section", "chapter", "option", "appendix",
+                           "description", "example", "rfc", "faq", "note"});
+}
+
+// see with a text to read as its object sends the reader there: 参照する
+// (see mount(8), blkid(8) or lsblk(8); see the -s option; see the
+// documentation), as does see and a text it is in (see "Options" in ls(1)).
+void see_text(int n) {
+    TransferWord* see = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    if (!xfr_head_is(see, "see"))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        bool text = false;
+        if (xfr_at(c).role == 'O' || marker_of(c, "in"))
+            text = text_to_read(c);
+        for (int g = xfr_at(c).firstChild; !text && xfr_valid(g); g = xfr_at(g).nextSibling)
+            text = (xfr_at(c).role == 'O' && text_to_read(g)) ||
+                   (marker_of(g, "in") && text_to_read(g));
+        if (text) {
+            xfr_take_sense(see, "READER");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 const TransferWord* xfr_phrase_object(int n) {
@@ -226,6 +267,7 @@ const TransferWord* xfr_phrase_object(int n) {
 }
 
 void xfr_for_and_with(int n) {
+    see_text(n);
     reference_for(n);
     each_for(n);
     person_for(n);

@@ -3783,6 +3783,11 @@ TEST_F(RunUnit, ForAndWithPhrases) {
          "フォーマットの詳細については、マニュアルを参照"},
         {"See the manual for further details.", 0, "詳細についてはマニュアルを参照"},
         {"See the book for more information.", 0, "詳しくは本を"},
+        // see and a text to read is 参照する with or without a for-phrase.
+        {"See mount(8), fstab(5) or swapon(8).", 0, "swapon(8)を参照"},
+        {"See the --user option.", 0, "--userオプションを参照"},
+        {"See \"Examples\" in git(1).", 0, "例を参照"},
+        {"I saw a film.", 0, "映画を見た。"},
     };
     expect_parts(parts);
 }
