@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "dict/pos/cname.h"
+#include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 
 namespace {
@@ -214,6 +215,31 @@ void reference_for(int n) {
     more_information(n);
 }
 
+// In software's documentation "for" and a thing on a noun names what the
+// noun belongs to: の (the user password for the PDF file: PDFファイルのユーザー
+// パスワード, the default for the series file, a search list for .m4
+// files). A noun of a person or a group (a doctor for his cough) and a
+// person, a group, a time, an act or a purpose it is for (a window for
+// editing, opened for read access, for security reasons) keep のために; so does any "for" in other
+// prose, where on an object it is as often the verb's.
+void owner_for(int n) {
+    const EngineState& s = eng_state();
+    int p = xfr_at(n).parent;
+    TransferWord* w = plain_for(n);
+    const TransferWord* head = xfr_word_at(p);
+    const TransferWord* object = xfr_word_at(n);
+    if (!w || !(s.technicalUnit || s.technicalDocument) || xfr_is(p, "V") || !head ||
+        head->wordClass != 4 || xfr_pos_is(head, "pn") || xfr_word_is_party(head) || !object ||
+        object->wordClass != 4 || xfr_pos_is(object, "pn") || xfr_pos_is(object, "num") ||
+        xfr_word_is_party(object) ||
+        xfr_word_is_kind(object, {cname_code("TIME"), cname_code("ACTION")}) ||
+        xfr_head_in(object, {"reason", "purpose", "access", "use", "compatibility", "security",
+                             "safety", "convenience", "performance", "example", "instance"}) ||
+        std::string_view(object->textBase ? object->textBase : "").ends_with("ing"))
+        return;
+    w->equivText = "の";
+}
+
 // Whether the word is a reference to a manual page, a name and its section
 // in brackets (ls(1), systemd.unit(5), pcap(3PCAP)).
 bool manual_page(const TransferWord* w) {
@@ -276,4 +302,5 @@ void xfr_for_and_with(int n) {
     for_after_verb(n);
     means_with(n);
     partner_with(n);
+    owner_for(n);
 }

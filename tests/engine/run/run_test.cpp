@@ -3792,6 +3792,19 @@ TEST_F(RunUnit, ForAndWithPhrases) {
     expect_parts(parts);
 }
 
+// In documentation for and a thing on a noun names what the noun belongs to
+// (の); an act, a purpose, a person and any for in other prose keep のために.
+TEST_F(RunUnit, ForOnANounOfDocumentation) {
+    const Case parts[] = {
+        {"Specify the password for the -u option.", 0, "-uオプションのパスワードを指定"},
+        {"The default for the -n option is 10.", 0, "-nオプションのデフォルトは10"},
+        {"Open FILE for read access with -r.", 0, "アクセスのために"},
+        {"Create a new window for editing with -w.", 0, "編集のために"},
+        {"I bought a book for the trip.", 0, "旅行のために本を買った。"},
+    };
+    expect_parts(parts);
+}
+
 // part of a whole with no word that picks the part out is 一部; a part
 // described or counted stays 部分. capable of and a gerund is what one can
 // do (ことができる), its copula gone.
