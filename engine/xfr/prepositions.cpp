@@ -174,16 +174,18 @@ void predicate_noun_for(int n) {
 
 // More (further, additional) information or details that a text gives are
 // its 詳細, and what they are about is the 詳細's (for more information about
-// the format: フォーマットの詳細については).
+// the format, for details on the format: フォーマットの詳細については).
 void more_information(int n) {
     TransferWord* object = xfr_word_at(n);
     int more = XFR_NONE;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "A") && xfr_head_in(xfr_word_at(c), {"more", "further", "additional"}))
             more = c;
-    if (more == XFR_NONE || !xfr_head_in(object, {"information", "detail"}))
+    bool detail = xfr_head_is(object, "detail");
+    if (!detail && (more == XFR_NONE || !xfr_head_is(object, "information")))
         return;
-    node_unlink(more);
+    if (more != XFR_NONE)
+        node_unlink(more);
     object->equivText = "詳細";
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (TransferWord* about = marker_of(c, "about"))
@@ -208,7 +210,7 @@ void reference_for(int n) {
     while (xfr_valid(verb) && (xfr_at(verb).role == 'O' || xfr_at(verb).role == 'K'))
         verb = xfr_at(verb).parent;
     TransferWord* head = xfr_is(verb, "V") ? xfr_word_at(verb) : nullptr;
-    if (!xfr_head_in(head, {"see", "consult", "refer", "read"}))
+    if (!xfr_head_in(head, {"see", "consult", "refer", "refer to", "read"}))
         return;
     w->equivText = "については";
     xfr_take_sense(head, "READER");

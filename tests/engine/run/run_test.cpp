@@ -3782,6 +3782,8 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"For more information about the format, see the manual.", 0,
          "フォーマットの詳細については、マニュアルを参照"},
         {"See the manual for further details.", 0, "詳細についてはマニュアルを参照"},
+        {"Refer to the manual for details about the -f option.", 0,
+         "-fオプションの詳細についてはマニュアルを参照"},
         {"See the book for more information.", 0, "詳しくは本を"},
         // see and a text to read is 参照する with or without a for-phrase.
         {"See mount(8), fstab(5) or swapon(8).", 0, "swapon(8)を参照"},
