@@ -223,6 +223,20 @@ bool needed_for(int n, int p) {
         xfr_move(p, predicate, XFR_NONE);
         return true;
     }
+    // In documentation what a person must be to do a thing (must be root to
+    // run it, be a member to post) is what doing it requires: the act first
+    // with には
+    // (実行するには、rootでなければならない).
+    const TransferWord* one = xfr_word_at(subject);
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    if (documentation && (xfr_at(predicate).formFlags & XFR_COPULA) && head->wordClass == 4 &&
+        !xfr_pos_is(head, "pn") && !xfr_head_is(to, "in order to") &&
+        (xfr_word_is_party(one) || xfr_hearer(one))) {
+        xfr_set_particle(n, "には");
+        xfr_at(n).joinForm = 'T';
+        xfr_move(p, predicate, XFR_NONE);
+        return true;
+    }
     if (!(xfr_head_is(to, "in order to") ||
           (xfr_head_is(head, "need") && node_child(predicate, 'O') != XFR_NONE)))
         return false;

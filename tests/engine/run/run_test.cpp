@@ -3794,6 +3794,19 @@ TEST_F(RunUnit, ForAndWithPhrases) {
     expect_parts(parts);
 }
 
+// In documentation what a person must be for an act is what the act
+// requires: the act first with には and must as でなければならない; in other
+// prose must be and a noun with an infinitive stays a judgement.
+TEST_F(RunUnit, WhatAPersonMustBeForAnAct) {
+    const Case parts[] = {
+        {"You must be root to use the -f option.", 0, "-fオプションを使うには"},
+        {"You must be root to use the -f option.", 0, "でなければならない。"},
+        {"The user must be a member of the group to read FILE.", 0, "FILEを読むには"},
+        {"He must be a fool to believe that.", 0, "ばかにちがいない。"},
+    };
+    expect_parts(parts);
+}
+
 // In documentation for and a thing on a noun names what the noun belongs to
 // (の); an act, a purpose, a person and any for in other prose keep のために.
 TEST_F(RunUnit, ForOnANounOfDocumentation) {
