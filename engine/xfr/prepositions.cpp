@@ -259,18 +259,19 @@ bool text_to_read(int n) {
     const TransferWord* w = xfr_phrase_object(n);
     return manual_page(w) || xfr_word_is_kind(w, {cname_code("DOCUMENT"), cname_code("BOOK")}) ||
            xfr_head_in(w, {"documentation", "section", "chapter", "option", "appendix",
-                           "description", "example", "rfc", "faq", "note"});
+                           "description", "example", "rfc", "faq", "note", "guide"});
 }
 
 // see with a text to read as its object sends the reader there: 参照する
 // (see mount(8), blkid(8) or lsblk(8); see the -s option; see the
-// documentation), as does see and a text it is in (see "Options" in ls(1)).
+// documentation), as does see and a text it is in (see "Options" in ls(1))
+// and see for more information (詳しくは…を参照する).
 void see_text(int n) {
     TransferWord* see = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
     if (!xfr_head_is(see, "see"))
         return;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
-        bool text = false;
+        bool text = xfr_head_is(xfr_word_at(c), "for more information");
         if (xfr_at(c).role == 'O' || marker_of(c, "in"))
             text = text_to_read(c);
         for (int g = xfr_at(c).firstChild; !text && xfr_valid(g); g = xfr_at(g).nextSibling)

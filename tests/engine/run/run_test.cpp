@@ -3790,6 +3790,7 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"See the --user option.", 0, "--userオプションを参照"},
         {"See \"Examples\" in git(1).", 0, "例を参照"},
         {"I saw a film.", 0, "映画を見た。"},
+        {"See the user's guide for more information.", 0, "のガイドを参照"},
     };
     expect_parts(parts);
 }
