@@ -2882,6 +2882,10 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"He checked whether the door was locked.", 0, "かどうか確認した。"},
         // One before a verb without a subject is that subject, its topic.
         {"Whether the file exists is not checked.", 0, "ファイルが存在するかどうかは"},
+        // One after depends on or depending on is what it depends on: に.
+        {"The result depends on whether the file exists.", 0, "ファイルが存在するかどうかによる。"},
+        {"The output differs depending on whether the file exists.", 0,
+         "ファイルが存在するかどうかによって異なる。"},
         // A clause of what as be's complement names a thing or an event.
         {"This is what I like.", 0, "私が好きなものである。"},
         {"The fire was what happened next.", 0, "起こったこと"},
