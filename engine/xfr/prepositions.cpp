@@ -194,6 +194,23 @@ void more_information(int n) {
             on->equivText = "の";
 }
 
+// More information or details anywhere else are fuller ones: より詳しい情報
+// (print more details: より詳しい情報を表示する).
+void fuller_information(int n) {
+    TransferWord* object = xfr_word_at(n);
+    if (!xfr_head_in(object, {"information", "detail"}))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_text_in(xfr_word_at(c), {"more", "much", "many"}) &&
+            xfr_word_at(c)->equivText &&
+            std::string_view(xfr_word_at(c)->equivText).starts_with("より") &&
+            !xfr_valid(xfr_at(c).firstChild)) {
+            node_unlink(c);
+            object->equivText = "より詳しい情報";
+            return;
+        }
+}
+
 // "for" and what one reads for after a verb of referring the reader on (see
 // ls(1) for details, consult the manual for a description of the format,
 // for details, see below) is the topic the other text covers: については
@@ -306,4 +323,5 @@ void xfr_for_and_with(int n) {
     means_with(n);
     partner_with(n);
     owner_for(n);
+    fuller_information(n);
 }

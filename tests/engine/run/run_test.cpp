@@ -3786,6 +3786,9 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"For more information about the format, see the manual.", 0,
          "フォーマットの詳細については、マニュアルを参照"},
         {"See the manual for further details.", 0, "詳細についてはマニュアルを参照"},
+        // Elsewhere more details are fuller ones.
+        {"Use -v to print more details.", 0, "より詳しい情報を"},
+        {"I need more information.", 0, "より詳しい情報が必要"},
         {"Refer to the manual for details about the -f option.", 0,
          "-fオプションの詳細についてはマニュアルを参照"},
         {"See the book for more information.", 0, "詳しくは本を"},
