@@ -331,6 +331,19 @@ bool xfr_adverbial_clause_end(int n, int p) {
         w->equivText = "場合";
         deny_fixed_form(n);
     }
+    // In documentation a passive under if says the case the statement covers,
+    // what was done: 場合 after its past (-qが指定された場合), as its
+    // translators write; a denied one keeps its conditional (指定されなければ),
+    // and so does what the reader does.
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    const TransferWord* actor = xfr_word_at(node_child(n, 'S'));
+    if (supposed && documentation && std::strcmp(w->equivText, "もし") == 0 && xfr_is(n, "V") &&
+        !(xfr_at(n).formFlags & NODE_PAST) && !(flags_of(n) & EQUIV_PAST) && said &&
+        !(said->equivFlags & (EQUIV_PAST | EQUIV_NEGATION)) && !(flags_of(n) & EQUIV_NEGATION) &&
+        !xfr_hearer(actor) && !xfr_speaker(actor) && (xfr_at(n).formFlags & NODE_PASSIVE)) {
+        w->equivText = "場合";
+        xfr_word_at(n)->equivFlags |= EQUIV_PAST;
+    }
     bool conditional = supposed && std::strcmp(w->equivText, "場合") != 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     // A noun predicate supposed is なら, whatever its English tense (If I

@@ -2529,10 +2529,10 @@ TEST_F(RunUnit, PathsStayWhole) {
 
 // A word before an option is a program's name only where a name can stand: a
 // conjunction, relative or comparative word before an option keeps its
-// reading (if -b is given: -bが指定されれば), while a program keeps its name.
+// reading (if -b is given: -bが指定された場合), while a program keeps its name.
 TEST_F(RunUnit, FunctionWordsBeforeAnOptionAreNoProgramNames) {
     const Case whole[] = {
-        {"Use -a if -b is given.", 0, "-bが指定されれば、-aを使いなさい。"},
+        {"Use -a if -b is given.", 0, "-bが指定された場合、-aを使いなさい。"},
         {"Use tar -x to extract the files.", 0, "ファイルを抽出するには、tar -xを使いなさい。"},
     };
     expect_translations(whole);
@@ -3811,6 +3811,18 @@ TEST_F(RunUnit, WhatAPersonMustBeForAnAct) {
         {"You must be root to use the -f option.", 0, "でなければならない。"},
         {"The user must be a member of the group to read FILE.", 0, "FILEを読むには"},
         {"He must be a fool to believe that.", 0, "ばかにちがいない。"},
+    };
+    expect_parts(parts);
+}
+
+// In documentation a passive under if is the case covered, 〜された場合; a
+// denied one and what the reader does keep the conditional.
+TEST_F(RunUnit, IfOfDocumentationSaysTheCase) {
+    const Case parts[] = {
+        {"If the -q option is specified, the file is skipped.", 0,
+         "-qオプションが指定された場合、"},
+        {"If the -q option is not specified, the file is skipped.", 0, "指定されなければ、"},
+        {"If you press the -q key, the file is skipped.", 0, "押せば、"},
     };
     expect_parts(parts);
 }
