@@ -396,6 +396,15 @@ bool xfr_adverbial_clause_end(int n, int p) {
         return true;
     }
     if ((kind & XFR_MANNER) && (object_left_out(n) || same_things_after(n, main, w))) {
+        // What a text says, as it stands (as specified in RFC 3279, as
+        // described below), is a state: 指定されているように; an act as it
+        // happens (as it is created) is not.
+        TransferWord* done = xfr_word_at(n);
+        if (done && (xfr_at(n).formFlags & NODE_PASSIVE) && !(xfr_at(n).formFlags & NODE_PAST) &&
+            !(done->equivFlags & EQUIV_PAST) && node_child(n, 'S') == XFR_NONE &&
+            xfr_head_in(done, {"specify", "describe", "indicate", "show", "mention", "document",
+                               "explain", "note", "define", "state", "list", "illustrate"}))
+            done->equivFlags |= EQUIV_PROGRESSIVE;
         xfr_set_particle(n, "ように");
         xfr_at(n).joinForm = 'T';
         w->equivText = "";

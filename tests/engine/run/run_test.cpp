@@ -2004,7 +2004,7 @@ TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
 
 // Clauses and verb phrases joined: two sentences by a semicolon; a
 // conjunction with an adjective or a passive participle and no subject (if
-// possible: 可能ならば; as indicated: 示されるように, the manner of as where
+// possible: 可能ならば; as indicated: 示されているように, the manner of as where
 // its verb leaves the object out, a phrase on it or not, the reason where it
 // does not); verbs in a
 // list or joined after a comma, which goes; an infinitive of joined verbs,
@@ -2030,9 +2030,9 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
     expect_translations(whole);
     const Case parts[] = {
         {"Close the window; it is cold.", 0, "窓を閉めなさい、"},
-        {"The number is used by some commands, as indicated.", 0, "示されるように、"},
+        {"The number is used by some commands, as indicated.", 0, "示されているように、"},
         // A phrase on the participle is no object of its verb: still the manner.
-        {"The request is sent as specified in RFC 3161.", 0, "指定されるように、"},
+        {"The request is sent as specified in RFC 3161.", 0, "指定されているように、"},
         {"The names are matched as stored in the archive.", 0, "されるように、"},
         {"She checks the mail before leaving, so she is often late.", 0,
          "前に、郵便を確認するので、"},
@@ -3811,6 +3811,16 @@ TEST_F(RunUnit, WhatAPersonMustBeForAnAct) {
         {"You must be root to use the -f option.", 0, "でなければならない。"},
         {"The user must be a member of the group to read FILE.", 0, "FILEを読むには"},
         {"He must be a fool to believe that.", 0, "ばかにちがいない。"},
+    };
+    expect_parts(parts);
+}
+
+// What a text says, in an as-clause without a subject, stands as written:
+// 指定されているように.
+TEST_F(RunUnit, AsATextSaysIsAState) {
+    const Case parts[] = {
+        {"The key is encoded as specified in RFC 3279.", 0, "RFC 3279で指定されているように"},
+        {"The file is read as described below.", 0, "説明されているように"},
     };
     expect_parts(parts);
 }
