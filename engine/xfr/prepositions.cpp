@@ -172,6 +172,14 @@ void predicate_noun_for(int n) {
         w->equivText = "のための";
 }
 
+// Whether the word names what a text gives a reader: details, a
+// description, a list.
+bool information_noun(const TransferWord* w) {
+    return xfr_head_in(
+        w, {"detail", "information", "description", "explanation", "discussion", "example",
+            "overview", "documentation", "definition", "list", "summary", "instruction", "info"});
+}
+
 // More (further, additional) information or details that a text gives are
 // its 詳細, and what they are about is the 詳細's (for more information about
 // the format, for details on the format: フォーマットの詳細については).
@@ -219,9 +227,7 @@ void fuller_information(int n) {
 void reference_for(int n) {
     TransferWord* w = plain_for(n);
     const TransferWord* object = xfr_phrase_object(n);
-    if (!w || !xfr_head_in(object, {"detail", "information", "description", "explanation",
-                                    "discussion", "example", "overview", "documentation",
-                                    "definition", "list", "summary", "instruction", "info"}))
+    if (!w || !information_noun(object))
         return;
     int verb = xfr_at(n).parent;
     while (xfr_valid(verb) && (xfr_at(verb).role == 'O' || xfr_at(verb).role == 'K'))
@@ -238,8 +244,9 @@ void reference_for(int n) {
 // noun belongs to: の (the user password for the PDF file: PDFファイルのユーザー
 // パスワード, the default for the series file, a search list for .m4
 // files). A noun of a person or a group (a doctor for his cough) and a
-// person, a group, a time, an act or a purpose it is for (a window for
-// editing, opened for read access, for security reasons) keep のために; so does any "for" in other
+// person, a group, a time, an act, a purpose or what a text gives it is for
+// (a window for editing, opened for read access, for security reasons, the
+// documentation for details) keep のために; so does any "for" in other
 // prose, where on an object it is as often the verb's.
 void owner_for(int n) {
     const EngineState& s = eng_state();
@@ -250,7 +257,7 @@ void owner_for(int n) {
     if (!w || !(s.technicalUnit || s.technicalDocument) || xfr_is(p, "V") || !head ||
         head->wordClass != 4 || xfr_pos_is(head, "pn") || xfr_word_is_party(head) || !object ||
         object->wordClass != 4 || xfr_pos_is(object, "pn") || xfr_pos_is(object, "num") ||
-        xfr_word_is_party(object) ||
+        xfr_word_is_party(object) || information_noun(object) ||
         xfr_word_is_kind(object, {cname_code("TIME"), cname_code("ACTION")}) ||
         xfr_head_in(object, {"reason", "purpose", "access", "use", "compatibility", "security",
                              "safety", "convenience", "performance", "example", "instance"}) ||
