@@ -223,6 +223,20 @@ bool needed_for(int n, int p) {
         xfr_move(p, predicate, XFR_NONE);
         return true;
     }
+    // In documentation what a person must be to do a thing (must be root to
+    // run it, be a member to post) is what doing it requires: the act first
+    // with には
+    // (実行するには、rootでなければならない).
+    const TransferWord* one = xfr_word_at(subject);
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    if (documentation && (xfr_at(predicate).formFlags & XFR_COPULA) && head->wordClass == 4 &&
+        !xfr_pos_is(head, "pn") && !xfr_head_is(to, "in order to") &&
+        (xfr_word_is_party(one) || xfr_hearer(one))) {
+        xfr_set_particle(n, "には");
+        xfr_at(n).joinForm = 'T';
+        xfr_move(p, predicate, XFR_NONE);
+        return true;
+    }
     if (!(xfr_head_is(to, "in order to") ||
           (xfr_head_is(head, "need") && node_child(predicate, 'O') != XFR_NONE)))
         return false;
@@ -317,6 +331,19 @@ bool xfr_adverbial_clause_end(int n, int p) {
         w->equivText = "場合";
         deny_fixed_form(n);
     }
+    // In documentation a passive under if says the case the statement covers,
+    // what was done: 場合 after its past (-qが指定された場合), as its
+    // translators write; a denied one keeps its conditional (指定されなければ),
+    // and so does what the reader does.
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    const TransferWord* actor = xfr_word_at(node_child(n, 'S'));
+    if (supposed && documentation && std::strcmp(w->equivText, "もし") == 0 && xfr_is(n, "V") &&
+        !(xfr_at(n).formFlags & NODE_PAST) && !(flags_of(n) & EQUIV_PAST) && said &&
+        !(said->equivFlags & (EQUIV_PAST | EQUIV_NEGATION)) && !(flags_of(n) & EQUIV_NEGATION) &&
+        !xfr_hearer(actor) && !xfr_speaker(actor) && (xfr_at(n).formFlags & NODE_PASSIVE)) {
+        w->equivText = "場合";
+        xfr_word_at(n)->equivFlags |= EQUIV_PAST;
+    }
     bool conditional = supposed && std::strcmp(w->equivText, "場合") != 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     // A noun predicate supposed is なら, whatever its English tense (If I
@@ -377,6 +404,15 @@ bool xfr_adverbial_clause_end(int n, int p) {
         return true;
     }
     if ((kind & XFR_MANNER) && (object_left_out(n) || same_things_after(n, main, w))) {
+        // What a text says, as it stands (as specified in RFC 3279, as
+        // described below), is a state: 指定されているように; an act as it
+        // happens (as it is created) is not.
+        TransferWord* done = xfr_word_at(n);
+        if (done && (xfr_at(n).formFlags & NODE_PASSIVE) && !(xfr_at(n).formFlags & NODE_PAST) &&
+            !(done->equivFlags & EQUIV_PAST) && node_child(n, 'S') == XFR_NONE &&
+            xfr_head_in(done, {"specify", "describe", "indicate", "show", "mention", "document",
+                               "explain", "note", "define", "state", "list", "illustrate"}))
+            done->equivFlags |= EQUIV_PROGRESSIVE;
         xfr_set_particle(n, "ように");
         xfr_at(n).joinForm = 'T';
         w->equivText = "";

@@ -147,6 +147,17 @@ void xfr_whether_objects(int n) {
             xfr_at(c).category = xfr_at(c).role2 = '5';
             return;
         }
+        // depending on and then the clause: what the verb depends on
+        // (ファイルが存在するかどうかによって異なる).
+        for (int g = xfr_at(verb).firstChild; xfr_valid(g); g = xfr_at(g).nextSibling) {
+            const TransferWord* on = xfr_is(g, "G") ? xfr_word_at(g) : nullptr;
+            if (xfr_head_in(on, {"depend on", "depending on"}) && node_child(g, 'O') == XFR_NONE &&
+                on->sourceStart != 0xFFFF && node_first_word_start(c) > on->sourceStart) {
+                xfr_move(c, g, XFR_LAST);
+                xfr_at(c).category = xfr_at(c).role2 = '5';
+                return;
+            }
+        }
         if (w->posName[1] != 't' || node_child(verb, 'O') != XFR_NONE ||
             node_first_word_start(c) < w->sourceStart)
             return;
@@ -166,7 +177,11 @@ bool xfr_indirect_question(int n, int p) {
         whether->equivText = "";
         const TransferWord* verb = xfr_word_at(xfr_at(p).parent);
         bool subject = verb && node_first_word_start(p) < verb->sourceStart;
-        xfr_set_particle(n, subject ? "!かどうかは" : "!かどうか");
+        // depend on whether: the object's に follows (かどうかによる).
+        const char* slot = subject ? nullptr : object_slot_text(verb);
+        bool on = slot && std::strcmp(slot, "に") == 0 &&
+                  xfr_head_in(verb, {"depend on", "depending on"});
+        xfr_set_particle(n, subject ? "!かどうかは" : on ? "!かどうかに" : "!かどうか");
         xfr_at(n).joinForm = 'S';
         return true;
     }

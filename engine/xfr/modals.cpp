@@ -85,6 +85,21 @@ bool is_be(int v) {
                      (verb->textBase && std::strncmp(verb->textBase, "be ", 3) == 0)));
 }
 
+// Whether v is be and a noun said of a person with the act it is needed for
+// (must be root to run it, be a member to post).
+bool for_an_act(int v) {
+    const TransferWord* noun = xfr_word_at(v);
+    if (!noun || noun->wordClass != 4)
+        noun = xfr_word_at(node_child(v, 'C'));
+    const TransferWord* one = xfr_word_at(node_child(v, 'S'));
+    if (!noun || noun->wordClass != 4 || !(xfr_word_is_party(one) || xfr_hearer(one)))
+        return false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "6"))
+            return true;
+    return false;
+}
+
 // Whether have before the verb of v makes it a perfect (could have died).
 bool perfect(int v) {
     for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
@@ -282,10 +297,13 @@ void xfr_modal_reading(int x, int v) {
     // たにちがいない).
     // In software's documentation (a technical unit or document) must over be
     // or a state says what a thing is required to be or have
-    // (入力長は4の倍数でなければならない), not how likely it is.
+    // (入力長は4の倍数でなければならない), not how likely it is; so does must
+    // over what a person must be for an act (must be root to run it:
+    // 実行するには、rootでなければならない).
     const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
-    bool required = documentation && (is_be(v) || stative) && !perfect(v) && !speaker && !hearer &&
-                    !(s && xfr_word_is_party(s));
+    bool required = (documentation && (is_be(v) || stative) && !perfect(v) && !speaker && !hearer &&
+                     !(s && xfr_word_is_party(s))) ||
+                    (documentation && is_be(v) && for_an_act(v));
     bool judged = (is_be(v) && !required) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) ||
                   (stative && !hearer && !required) || perfect(v);
     if ((xfr_head_is(w, "can") || (xfr_head_is(w, "could") && !question)) && discerned(v)) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "dict/pos/cname.h"
+#include "engine/stages/services.h"
 #include "engine/xfr/passes.h"
 
 namespace {
@@ -171,24 +172,51 @@ void predicate_noun_for(int n) {
         w->equivText = "のための";
 }
 
+// Whether the word names what a text gives a reader: details, a
+// description, a list.
+bool information_noun(const TransferWord* w) {
+    return xfr_head_in(
+        w, {"detail", "information", "description", "explanation", "discussion", "example",
+            "overview", "documentation", "definition", "list", "summary", "instruction", "info"});
+}
+
 // More (further, additional) information or details that a text gives are
 // its 詳細, and what they are about is the 詳細's (for more information about
-// the format: フォーマットの詳細については).
+// the format, for details on the format: フォーマットの詳細については).
 void more_information(int n) {
     TransferWord* object = xfr_word_at(n);
     int more = XFR_NONE;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "A") && xfr_head_in(xfr_word_at(c), {"more", "further", "additional"}))
             more = c;
-    if (more == XFR_NONE || !xfr_head_in(object, {"information", "detail"}))
+    bool detail = xfr_head_is(object, "detail");
+    if (!detail && (more == XFR_NONE || !xfr_head_is(object, "information")))
         return;
-    node_unlink(more);
+    if (more != XFR_NONE)
+        node_unlink(more);
     object->equivText = "詳細";
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (TransferWord* about = marker_of(c, "about"))
             about->equivText = "の";
         else if (TransferWord* on = marker_of(c, "on"))
             on->equivText = "の";
+}
+
+// More information or details anywhere else are fuller ones: より詳しい情報
+// (print more details: より詳しい情報を表示する).
+void fuller_information(int n) {
+    TransferWord* object = xfr_word_at(n);
+    if (!xfr_head_in(object, {"information", "detail"}))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_text_in(xfr_word_at(c), {"more", "much", "many"}) &&
+            xfr_word_at(c)->equivText &&
+            std::string_view(xfr_word_at(c)->equivText).starts_with("より") &&
+            !xfr_valid(xfr_at(c).firstChild)) {
+            node_unlink(c);
+            object->equivText = "より詳しい情報";
+            return;
+        }
 }
 
 // "for" and what one reads for after a verb of referring the reader on (see
@@ -199,19 +227,85 @@ void more_information(int n) {
 void reference_for(int n) {
     TransferWord* w = plain_for(n);
     const TransferWord* object = xfr_phrase_object(n);
-    if (!w || !xfr_head_in(object, {"detail", "information", "description", "explanation",
-                                    "discussion", "example", "overview", "documentation",
-                                    "definition", "list", "summary", "instruction", "info"}))
+    if (!w || !information_noun(object))
         return;
     int verb = xfr_at(n).parent;
     while (xfr_valid(verb) && (xfr_at(verb).role == 'O' || xfr_at(verb).role == 'K'))
         verb = xfr_at(verb).parent;
     TransferWord* head = xfr_is(verb, "V") ? xfr_word_at(verb) : nullptr;
-    if (!xfr_head_in(head, {"see", "consult", "refer", "read"}))
+    if (!xfr_head_in(head, {"see", "consult", "refer", "refer to", "read"}))
         return;
     w->equivText = "については";
     xfr_take_sense(head, "READER");
     more_information(n);
+}
+
+// In software's documentation "for" and a thing on a noun names what the
+// noun belongs to: の (the user password for the PDF file: PDFファイルのユーザー
+// パスワード, the default for the series file, a search list for .m4
+// files). A noun of a person or a group (a doctor for his cough) and a
+// person, a group, a time, an act, a purpose or what a text gives it is for
+// (a window for editing, opened for read access, for security reasons, the
+// documentation for details) keep のために; so does any "for" in other
+// prose, where on an object it is as often the verb's.
+void owner_for(int n) {
+    const EngineState& s = eng_state();
+    int p = xfr_at(n).parent;
+    TransferWord* w = plain_for(n);
+    const TransferWord* head = xfr_word_at(p);
+    const TransferWord* object = xfr_word_at(n);
+    if (!w || !(s.technicalUnit || s.technicalDocument) || xfr_is(p, "V") || !head ||
+        head->wordClass != 4 || xfr_pos_is(head, "pn") || xfr_word_is_party(head) || !object ||
+        object->wordClass != 4 || xfr_pos_is(object, "pn") || xfr_pos_is(object, "num") ||
+        xfr_word_is_party(object) || information_noun(object) ||
+        xfr_word_is_kind(object, {cname_code("TIME"), cname_code("ACTION")}) ||
+        xfr_head_in(object, {"reason", "purpose", "access", "use", "compatibility", "security",
+                             "safety", "convenience", "performance", "example", "instance"}) ||
+        std::string_view(object->textBase ? object->textBase : "").ends_with("ing"))
+        return;
+    w->equivText = "の";
+}
+
+// Whether the word is a reference to a manual page, a name and its section
+// in brackets (ls(1), systemd.unit(5), pcap(3PCAP)).
+bool manual_page(const TransferWord* w) {
+    if (!w || !w->textBase)
+        return false;
+    std::string_view text(w->textBase);
+    size_t open = text.rfind('(');
+    return text.size() > 3 && text.back() == ')' && open != std::string_view::npos && open > 0 &&
+           open + 1 < text.size() && text[open + 1] >= '1' && text[open + 1] <= '9';
+}
+
+// Whether what node n names is a text or a part of one that a reader is sent
+// to: a manual page, a document, a section or option of one.
+bool text_to_read(int n) {
+    const TransferWord* w = xfr_phrase_object(n);
+    return manual_page(w) || xfr_word_is_kind(w, {cname_code("DOCUMENT"), cname_code("BOOK")}) ||
+           xfr_head_in(w, {"documentation", "section", "chapter", "option", "appendix",
+                           "description", "example", "rfc", "faq", "note", "guide"});
+}
+
+// see with a text to read as its object sends the reader there: 参照する
+// (see mount(8), blkid(8) or lsblk(8); see the -s option; see the
+// documentation), as does see and a text it is in (see "Options" in ls(1))
+// and see for more information (詳しくは…を参照する).
+void see_text(int n) {
+    TransferWord* see = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    if (!xfr_head_is(see, "see"))
+        return;
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        bool text = xfr_head_is(xfr_word_at(c), "for more information");
+        if (xfr_at(c).role == 'O' || marker_of(c, "in"))
+            text = text_to_read(c);
+        for (int g = xfr_at(c).firstChild; !text && xfr_valid(g); g = xfr_at(g).nextSibling)
+            text = (xfr_at(c).role == 'O' && text_to_read(g)) ||
+                   (marker_of(g, "in") && text_to_read(g));
+        if (text) {
+            xfr_take_sense(see, "READER");
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -226,6 +320,7 @@ const TransferWord* xfr_phrase_object(int n) {
 }
 
 void xfr_for_and_with(int n) {
+    see_text(n);
     reference_for(n);
     each_for(n);
     person_for(n);
@@ -234,4 +329,6 @@ void xfr_for_and_with(int n) {
     for_after_verb(n);
     means_with(n);
     partner_with(n);
+    owner_for(n);
+    fuller_information(n);
 }

@@ -2022,7 +2022,7 @@ TEST_F(RunUnit, ContractedIsAndHasAreReadInContext) {
 
 // Clauses and verb phrases joined: two sentences by a semicolon; a
 // conjunction with an adjective or a passive participle and no subject (if
-// possible: 可能ならば; as indicated: 示されるように, the manner of as where
+// possible: 可能ならば; as indicated: 示されているように, the manner of as where
 // its verb leaves the object out, a phrase on it or not, the reason where it
 // does not); verbs in a
 // list or joined after a comma, which goes; an infinitive of joined verbs,
@@ -2048,9 +2048,9 @@ TEST_F(RunUnit, ClausesAndVerbPhrasesJoin) {
     expect_translations(whole);
     const Case parts[] = {
         {"Close the window; it is cold.", 0, "窓を閉めなさい、"},
-        {"The number is used by some commands, as indicated.", 0, "示されるように、"},
+        {"The number is used by some commands, as indicated.", 0, "示されているように、"},
         // A phrase on the participle is no object of its verb: still the manner.
-        {"The request is sent as specified in RFC 3161.", 0, "指定されるように、"},
+        {"The request is sent as specified in RFC 3161.", 0, "指定されているように、"},
         {"The names are matched as stored in the archive.", 0, "されるように、"},
         {"She checks the mail before leaving, so she is often late.", 0,
          "前に、郵便を確認するので、"},
@@ -2561,10 +2561,10 @@ TEST_F(RunUnit, PathsStayWhole) {
 
 // A word before an option is a program's name only where a name can stand: a
 // conjunction, relative or comparative word before an option keeps its
-// reading (if -b is given: -bが指定されれば), while a program keeps its name.
+// reading (if -b is given: -bが指定された場合), while a program keeps its name.
 TEST_F(RunUnit, FunctionWordsBeforeAnOptionAreNoProgramNames) {
     const Case whole[] = {
-        {"Use -a if -b is given.", 0, "-bが指定されれば、-aを使いなさい。"},
+        {"Use -a if -b is given.", 0, "-bが指定された場合、-aを使いなさい。"},
         {"Use tar -x to extract the files.", 0, "ファイルを抽出するには、tar -xを使いなさい。"},
     };
     expect_translations(whole);
@@ -2914,6 +2914,10 @@ TEST_F(RunUnit, InfinitivesAndWhClausesOfRealText) {
         {"He checked whether the door was locked.", 0, "かどうか確認した。"},
         // One before a verb without a subject is that subject, its topic.
         {"Whether the file exists is not checked.", 0, "ファイルが存在するかどうかは"},
+        // One after depends on or depending on is what it depends on: に.
+        {"The result depends on whether the file exists.", 0, "ファイルが存在するかどうかによる。"},
+        {"The output differs depending on whether the file exists.", 0,
+         "ファイルが存在するかどうかによって異なる。"},
         // A clause of what as be's complement names a thing or an event.
         {"This is what I like.", 0, "私が好きなものである。"},
         {"The fire was what happened next.", 0, "起こったこと"},
@@ -3814,7 +3818,66 @@ TEST_F(RunUnit, ForAndWithPhrases) {
         {"For more information about the format, see the manual.", 0,
          "フォーマットの詳細については、マニュアルを参照"},
         {"See the manual for further details.", 0, "詳細についてはマニュアルを参照"},
+        // Elsewhere more details are fuller ones.
+        {"Use -v to print more details.", 0, "より詳しい情報を"},
+        {"I need more information.", 0, "より詳しい情報が必要"},
+        {"Refer to the manual for details about the -f option.", 0,
+         "-fオプションの詳細についてはマニュアルを参照"},
         {"See the book for more information.", 0, "詳しくは本を"},
+        // see and a text to read is 参照する with or without a for-phrase.
+        {"See mount(8), fstab(5) or swapon(8).", 0, "swapon(8)を参照"},
+        {"See the --user option.", 0, "--userオプションを参照"},
+        {"See \"Examples\" in git(1).", 0, "例を参照"},
+        {"I saw a film.", 0, "映画を見た。"},
+        {"See the user's guide for more information.", 0, "のガイドを参照"},
+    };
+    expect_parts(parts);
+}
+
+// In documentation what a person must be for an act is what the act
+// requires: the act first with には and must as でなければならない; in other
+// prose must be and a noun with an infinitive stays a judgement.
+TEST_F(RunUnit, WhatAPersonMustBeForAnAct) {
+    const Case parts[] = {
+        {"You must be root to use the -f option.", 0, "-fオプションを使うには"},
+        {"You must be root to use the -f option.", 0, "でなければならない。"},
+        {"The user must be a member of the group to read FILE.", 0, "FILEを読むには"},
+        {"He must be a fool to believe that.", 0, "ばかにちがいない。"},
+    };
+    expect_parts(parts);
+}
+
+// What a text says, in an as-clause without a subject, stands as written:
+// 指定されているように.
+TEST_F(RunUnit, AsATextSaysIsAState) {
+    const Case parts[] = {
+        {"The key is encoded as specified in RFC 3279.", 0, "RFC 3279で指定されているように"},
+        {"The file is read as described below.", 0, "説明されているように"},
+    };
+    expect_parts(parts);
+}
+
+// In documentation a passive under if is the case covered, 〜された場合; a
+// denied one and what the reader does keep the conditional.
+TEST_F(RunUnit, IfOfDocumentationSaysTheCase) {
+    const Case parts[] = {
+        {"If the -q option is specified, the file is skipped.", 0,
+         "-qオプションが指定された場合、"},
+        {"If the -q option is not specified, the file is skipped.", 0, "指定されなければ、"},
+        {"If you press the -q key, the file is skipped.", 0, "押せば、"},
+    };
+    expect_parts(parts);
+}
+
+// In documentation for and a thing on a noun names what the noun belongs to
+// (の); an act, a purpose, a person and any for in other prose keep のために.
+TEST_F(RunUnit, ForOnANounOfDocumentation) {
+    const Case parts[] = {
+        {"Specify the password for the -u option.", 0, "-uオプションのパスワードを指定"},
+        {"The default for the -n option is 10.", 0, "-nオプションのデフォルトは10"},
+        {"Open FILE for read access with -r.", 0, "アクセスのために"},
+        {"Create a new window for editing with -w.", 0, "編集のために"},
+        {"I bought a book for the trip.", 0, "旅行のために本を買った。"},
     };
     expect_parts(parts);
 }

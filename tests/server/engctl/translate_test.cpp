@@ -1719,7 +1719,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // then after a condition writes nothing; after another command it
         // is a sequence, the first command in its て form.
         {"If the option is set, then the file is ignored.", "、ファイルは無視される", "それから"},
-        {"if CTX is specified then set the context to CTX", "CTXが指定されれば、", "それから"},
+        {"if CTX is specified then set the context to CTX", "CTXが指定された場合、", "それから"},
         {"Open the file, then close it.", "ファイルを開いて", "ば"},
         // Opening a command, then is the next step (次に); opening a
         // statement it stays それから.
