@@ -2876,6 +2876,7 @@ performance
 source
 (n,0)
 = nous:::LOCATION: {源} [P(of)N]
+= nous:::SOFTWARE,TECHNICAL: {ソース} [P(of)N<SOFTWARE>]
 = nous:::LOCATION: {源}
 = nous:::LOCATION: {出所}
 = nous:::SOFTWARE,TECHNICAL: {ソース}
@@ -13632,8 +13633,8 @@ fetch
 = it1::::R{持ち帰る} [ON]{を}
 = it1:::TECHNICAL:X{取得する} [ON]{を}
 (n,0)
-=@nous:::ACTION: {参照アクセス}
 =@nous:::ACTION: {フェッチ}
+=@nous:::ACTION: {参照アクセス}
 tag
 (n,0)
 = nous:::LANGUAGE: {タグ}

@@ -630,6 +630,32 @@ TEST_F(EngTranslate, TechnicalSensesWinInTechnicalSentences) {
 // of a page, a router's advertisements, the item at fault, an easy task;
 // beside the words of their everyday sense (a crane, a word's history, a
 // person) and in prose they keep it.
+// In a general document a word of software beside it gives a word its
+// technical sense (the properties of a class, the source of a package, the
+// handle of a process, the remote a fetch comes from); without one, or beside
+// a word of its everyday sense, the everyday sense stays.
+TEST_F(EngTranslate, NeighbouringWordsGiveTechnicalSensesInGeneralText) {
+    expectHoldsIn({
+        {"K", "The properties of each class are listed.", "プロパティ", "財産"},
+        {"K", "They sold the property last year.", "財産", "プロパティ"},
+        {"K", "The source of the package can be downloaded.", "パッケージのソース", "源"},
+        {"K", "The source of the problem is unknown.", "源", "ソース"},
+        {"K", "The handle of each process is closed.", "ハンドル", "取っ手"},
+        {"K", "The handle of the cup is broken.", "取っ手", "ハンドル"},
+        {"KT", "The handle of the door is loose.", "取っ手", "ハンドル"},
+        {"K", "Each object of the class has a name.", "オブジェクト", "物"},
+        {"K", "The path is absolute.", "パス", "小道"},
+        {"K", "The settings apply to everyone.", "適用", "申し込"},
+        {"K", "She applied for a job at the bank.", "申し込", "適用"},
+        {"K", "The global scope is searched last.", "グローバル", "世界的"},
+        {"K", "Local settings win.", "ローカル", "地元"},
+        {"K", "The local newspaper reported the accident.", "地元", "ローカル"},
+        {"K", "The fetch from the remote failed.", "リモートからのフェッチ", "リモコン"},
+        {"K", "Keep the source of the patch.", "パッチ", "継ぎ当て"},
+        {"K", "The pattern of the carpet matches the curtains.", "模様", "パターン"},
+    });
+}
+
 TEST_F(EngTranslate, NotationAndLayoutWordsInDocumentation) {
     expectHoldsIn({
         {"KT", "Print the offending line and exit.", "問題の行", "怒らせ"},
