@@ -503,6 +503,8 @@ ask for
 apply for
 (v,9999,applied for,applied for,applies for,applying for)
 = it1::::M{申し込む} [ON]{に}
+= it1::::M{申し込む} [SN<HUMAN,ORGANIZATION>][ON]{に}
+= it1:::TECHNICAL:I{適用される} [ON]{に}
 pay for
 (v,9999,paid for,paid for,pays for,paying for)
 = it1::::W{代金を払う} [ON]{の}

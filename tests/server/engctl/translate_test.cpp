@@ -647,6 +647,11 @@ TEST_F(EngTranslate, NeighbouringWordsGiveTechnicalSensesInGeneralText) {
         {"K", "The path is absolute.", "パス", "小道"},
         {"K", "The settings apply to everyone.", "適用", "申し込"},
         {"K", "She applied for a job at the bank.", "申し込", "適用"},
+        // What applies for a thing holds for it; a person or a company
+        // applies for what it asks.
+        {"KT", "The same applies for directories.", "ディレクトリに適用", "申し込"},
+        {"K", "This rule applies for all users.", "適用", "申し込"},
+        {"KT", "The company applied for a loan.", "申し込", "適用"},
         {"K", "The global scope is searched last.", "グローバル", "世界的"},
         {"K", "Local settings win.", "ローカル", "地元"},
         {"K", "The local newspaper reported the accident.", "地元", "ローカル"},
