@@ -1412,6 +1412,12 @@ out of
 on top of
 (prep)
 = pre:::: {の上に}
+right before
+(prep)
+= pre:::: {の直前に}
+right after
+(prep)
+= pre:::: {の直後に}
 to the right of
 (prep)
 = pre:::: {の右に}
@@ -1812,6 +1818,12 @@ on sale
 as follows
 (adv)
 = av1:::: {次のとおり}
+as can be seen
+(adv)
+= av1:::: {見てわかるように}
+as you can see
+(adv)
+= av1:::: {見てわかるように}
 # The hedges of documentation on when a step is taken: where it can be, as
 # often as it must be, when the reader is unsure, and of a thing that may be
 # missing (the errors, if any).

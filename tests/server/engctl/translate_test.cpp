@@ -672,6 +672,12 @@ TEST_F(EngTranslate, NotationAndLayoutWordsInDocumentation) {
         {"KT", "The status column is shown at the left edge of the screen.", "左端", "の端"},
         {"K", "The right answer is on the right side.", "右側", "正しい側"},
         {"KT", "The icon is to the right of the title.", "の右に", "権利"},
+        // Right before and right after a thing are just before and after it.
+        {"KT", "The hook runs right before the commit.", "コミットの直前", "正しい"},
+        {"KT", "The service is started right after boot.", "起動の直後", "正しい"},
+        {"K", "Turn right after the bridge.", "右に曲が", "直後"},
+        // Can in a set phrase is the modal, not a tin.
+        {"KT", "As can be seen, the output is sorted.", "見てわかるように", "缶"},
         {"KT", "The origin is the top left corner of the screen.", "原点", "起源"},
         {"KT", "The origin of the word is unknown.", "起源", "原点"},
         {"KT", "Router advertisements are sent every ten seconds.", "通知", "広告"},
