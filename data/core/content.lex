@@ -9249,6 +9249,7 @@ generate
 = it1::::S{生み出す} [ON]{を}
 = it1::::I{発生させる} [ON]{を}
 = it1:::TECHNICAL:X{生成する} [ON<INFORMATION,SOFTWARE,PICTURE,NUMERAL,MESSAGE,WORD,SIGN>]{を}
+= it1:::TECHNICAL:X{生成する} [ON]{を}
 = it1:::TECHNICAL:R{作る} [ON<INFORMATION,DOCUMENT,SOFTWARE,BOOK>]{を}
 giant
 (n,0)
