@@ -860,8 +860,8 @@ ask about
 = it1::::I{尋ねる} [ON]{について}
 write to
 (v,9999,wrote to,written to,writes to,writing to)
-= it1::::M{書き込む} [ON<INFORMATION,SOFTWARE,DOCUMENT,COMPUTER>]{に}
-= it1::::K{手紙を書く} [ON]{に}
+= it1::::M{書き込む} [ON]{に}
+= it1::::K{手紙を書く} [ON<HUMAN,ORGANIZATION>]{に}
 talk to
 (v,9999,talked to,talked to,talks to,talking to)
 = it1::::S{話す} [ON]{と}
