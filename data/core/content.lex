@@ -10108,6 +10108,7 @@ print
 = it1::::X{印刷する} [ON]{を}
 = it1:::TECHNICAL,HANDLING:X{表示する} [ON]{を}
 = it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
+= it1:::TECHNICAL:X{表示する} [ON]{を}([P(to,on)N<MACHINE>]{に})
 = it1::::X{印刷する} [ON]{を}([P(to,on)N<MACHINE>]{で})
 (n)
 =@nouc:::BOOK,TOPICAL: {印刷}

@@ -663,6 +663,11 @@ TEST_F(EngTranslate, NeighbouringWordsGiveTechnicalSensesInGeneralText) {
         {"KT", "Write to the pipe until it is full.", "パイプに書き込", "手紙"},
         {"KT", "He wrote to his mother.", "母親に手紙を書いた", "書き込"},
         {"K", "She wrote to the company about the problem.", "手紙", "書き込"},
+        // What is printed to a console or on a screen is shown there; a
+        // printer and paper print it.
+        {"KT", "Print the values to the console.", "コンソールに値を表示", "印刷"},
+        {"KT", "Print the result on the screen.", "画面に結果を表示", "印刷"},
+        {"KT", "Print the document on the printer.", "印刷", "表示"},
         {"K", "The global scope is searched last.", "グローバル", "世界的"},
         {"K", "Local settings win.", "ローカル", "地元"},
         {"K", "The local newspaper reported the accident.", "地元", "ローカル"},
