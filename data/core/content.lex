@@ -679,6 +679,7 @@ add
 (v,0000)
 = it1::::I{加える} [ON]{を}
 = it1::::S{足す} [ON]{を}
+= it1:::TECHNICAL:X{追加する} [ON]{を}
 boy
 (n,0)
 = nous:::YOUTH: {少年}

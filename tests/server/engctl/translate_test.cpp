@@ -668,6 +668,11 @@ TEST_F(EngTranslate, NeighbouringWordsGiveTechnicalSensesInGeneralText) {
         {"KT", "Print the values to the console.", "コンソールに値を表示", "印刷"},
         {"KT", "Print the result on the screen.", "画面に結果を表示", "印刷"},
         {"KT", "Print the document on the printer.", "印刷", "表示"},
+        // What a program adds to a list or an archive is 追加する; food is
+        // still 加える.
+        {"KT", "Add FILE to the archive.", "FILEを追加", "加え"},
+        {"KT", "Add a new entry to the list.", "追加", "加え"},
+        {"KT", "She added sugar to her tea.", "砂糖を加え", "追加"},
         {"K", "The global scope is searched last.", "グローバル", "世界的"},
         {"K", "Local settings win.", "ローカル", "地元"},
         {"K", "The local newspaper reported the accident.", "地元", "ローカル"},
