@@ -704,6 +704,10 @@ TEST_F(EngTranslate, NotationAndLayoutWordsInDocumentation) {
         {"KT", "Router advertisements are sent every ten seconds.", "通知", "広告"},
         {"KT", "The advertisement was shown before the video.", "広告", "通知"},
         {"KT", "Files that are not under version control are removed.", "バージョン管理", "版"},
+        // Start-up before a noun is 起動 (起動スクリプト); at start-up 起動時.
+        {"KT", "The start-up script is run first.", "起動スクリプト", "起動時"},
+        {"KT", "Edit the startup file.", "起動ファイル", "起動時"},
+        {"KT", "The service is started at start-up.", "起動時に", "新興企業"},
     });
 }
 
