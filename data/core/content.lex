@@ -6493,6 +6493,9 @@ reasonable
 resume
 (v,0000)
 = it1::::X{再開する} [ON]{を}
+(n,0)
+=@nous:::DOCUMENT: {履歴書}
+=@nous:::ACTION,TECHNICAL: {レジューム}
 scale
 (n,0)
 = nous:::QUANTITY: {規模}

@@ -679,6 +679,11 @@ TEST_F(EngTranslate, NeighbouringWordsGiveTechnicalSensesInGeneralText) {
         {"K", "The fetch from the remote failed.", "リモートからのフェッチ", "リモコン"},
         {"K", "Keep the source of the patch.", "パッチ", "継ぎ当て"},
         {"K", "The pattern of the carpet matches the curtains.", "模様", "パターン"},
+        // Resuming from hibernation is レジューム; a job seeker's resume
+        // stays 履歴書.
+        {"KT", "The resume device is given on the kernel command line.", "レジュームデバイス",
+         "履歴書"},
+        {"KT", "Send your resume to the company.", "履歴書", "レジューム"},
     });
 }
 
