@@ -8341,6 +8341,10 @@ properly
 quantity
 (n,0)
 = nous:::QUANTITY: {量}
+classifier
+(n,0)
+= nous:::WORD: {助数詞}
+= nous:::SOFTWARE,TECHNICAL: {分類器}
 offending
 (a)
 = adj::::O{問題の}

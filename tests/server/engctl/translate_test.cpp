@@ -684,6 +684,10 @@ TEST_F(EngTranslate, NeighbouringWordsGiveTechnicalSensesInGeneralText) {
         {"KT", "The resume device is given on the kernel command line.", "レジュームデバイス",
          "履歴書"},
         {"KT", "Send your resume to the company.", "履歴書", "レジューム"},
+        // A classifier of packets is 分類器; of grammar 助数詞.
+        {"K", "Both classifier and action return codes are supported in eBPF programs.", "分類器",
+         "助数詞"},
+        {"K", "Japanese uses a classifier after a number.", "助数詞", "分類器"},
     });
 }
 
