@@ -679,6 +679,7 @@ add
 (v,0000)
 = it1::::I{加える} [ON]{を}
 = it1::::S{足す} [ON]{を}
+= it1:::TECHNICAL:X{追加する} [ON]{を}
 boy
 (n,0)
 = nous:::YOUTH: {少年}
@@ -2876,6 +2877,7 @@ performance
 source
 (n,0)
 = nous:::LOCATION: {源} [P(of)N]
+= nous:::SOFTWARE,TECHNICAL: {ソース} [P(of)N<SOFTWARE>]
 = nous:::LOCATION: {源}
 = nous:::LOCATION: {出所}
 = nous:::SOFTWARE,TECHNICAL: {ソース}
@@ -6491,6 +6493,9 @@ reasonable
 resume
 (v,0000)
 = it1::::X{再開する} [ON]{を}
+(n,0)
+=@nous:::DOCUMENT: {履歴書}
+=@nous:::ACTION,TECHNICAL: {レジューム}
 scale
 (n,0)
 = nous:::QUANTITY: {規模}
@@ -8337,6 +8342,10 @@ properly
 quantity
 (n,0)
 = nous:::QUANTITY: {量}
+classifier
+(n,0)
+= nous:::WORD: {助数詞}
+= nous:::SOFTWARE,TECHNICAL: {分類器}
 offending
 (a)
 = adj::::O{問題の}
@@ -9249,6 +9258,7 @@ generate
 = it1::::S{生み出す} [ON]{を}
 = it1::::I{発生させる} [ON]{を}
 = it1:::TECHNICAL:X{生成する} [ON<INFORMATION,SOFTWARE,PICTURE,NUMERAL,MESSAGE,WORD,SIGN>]{を}
+= it1:::TECHNICAL:X{生成する} [ON]{を}
 = it1:::TECHNICAL:R{作る} [ON<INFORMATION,DOCUMENT,SOFTWARE,BOOK>]{を}
 giant
 (n,0)
@@ -10107,6 +10117,7 @@ print
 = it1::::X{印刷する} [ON]{を}
 = it1:::TECHNICAL,HANDLING:X{表示する} [ON]{を}
 = it1::::X{出力する} [ON]{を}([P(to)N<INFORMATION,DOCUMENT,SOFTWARE>]{に})
+= it1:::TECHNICAL:X{表示する} [ON]{を}([P(to,on)N<MACHINE>]{に})
 = it1::::X{印刷する} [ON]{を}([P(to,on)N<MACHINE>]{で})
 (n)
 =@nouc:::BOOK,TOPICAL: {印刷}
@@ -13633,8 +13644,8 @@ fetch
 = it1::::R{持ち帰る} [ON]{を}
 = it1:::TECHNICAL:X{取得する} [ON]{を}
 (n,0)
-=@nous:::ACTION: {参照アクセス}
 =@nous:::ACTION: {フェッチ}
+=@nous:::ACTION: {参照アクセス}
 tag
 (n,0)
 = nous:::LANGUAGE: {タグ}

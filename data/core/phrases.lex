@@ -503,6 +503,8 @@ ask for
 apply for
 (v,9999,applied for,applied for,applies for,applying for)
 = it1::::M{申し込む} [ON]{に}
+= it1::::M{申し込む} [SN<HUMAN,ORGANIZATION>][ON]{に}
+= it1:::TECHNICAL:I{適用される} [ON]{に}
 pay for
 (v,9999,paid for,paid for,pays for,paying for)
 = it1::::W{代金を払う} [ON]{の}
@@ -858,8 +860,8 @@ ask about
 = it1::::I{尋ねる} [ON]{について}
 write to
 (v,9999,wrote to,written to,writes to,writing to)
-= it1::::M{書き込む} [ON<INFORMATION,SOFTWARE,DOCUMENT,COMPUTER>]{に}
-= it1::::K{手紙を書く} [ON]{に}
+= it1::::M{書き込む} [ON]{に}
+= it1::::K{手紙を書く} [ON<HUMAN,ORGANIZATION>]{に}
 talk to
 (v,9999,talked to,talked to,talks to,talking to)
 = it1::::S{話す} [ON]{と}
@@ -1410,6 +1412,12 @@ out of
 on top of
 (prep)
 = pre:::: {の上に}
+right before
+(prep)
+= pre:::: {の直前に}
+right after
+(prep)
+= pre:::: {の直後に}
 to the right of
 (prep)
 = pre:::: {の右に}
@@ -1810,6 +1818,12 @@ on sale
 as follows
 (adv)
 = av1:::: {次のとおり}
+as can be seen
+(adv)
+= av1:::: {見てわかるように}
+as you can see
+(adv)
+= av1:::: {見てわかるように}
 # The hedges of documentation on when a step is taken: where it can be, as
 # often as it must be, when the reader is unsure, and of a thing that may be
 # missing (the errors, if any).

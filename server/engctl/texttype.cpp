@@ -14,8 +14,8 @@ namespace {
 
 // Whether the word from at on (up to a blank) names an option (-l, --time),
 // a placeholder (<file>, FILE, NAME_MAX: four or more capitals or
-// underscores and no lower-case letter, so that short acronyms do not count)
-// or a path (/etc, ~/.profile).
+// underscores and no lower-case letter, so that short acronyms do not count),
+// a path (/etc, ~/.profile) or a manual page (ls(1)).
 bool marks_software(const char* at) {
     const char* end = at;
     while (*end != '\0' && *end != ' ')
@@ -27,6 +27,14 @@ bool marks_software(const char* at) {
     if (word[0] == '<' && word.find('>') != std::string::npos)
         return true;
     if ((word[0] == '/' && (std::isalnum(second) || second == '.')) || word.rfind("~/", 0) == 0)
+        return true;
+    // A reference to a manual page: a name written solid with its section
+    // number in brackets (ls(1), systemd.network(5), crontab(5p)).
+    const std::size_t open = word.find('(');
+    if (open != std::string::npos && open > 0 && open + 2 < word.size() &&
+        std::isalnum(static_cast<unsigned char>(word[open - 1])) &&
+        std::isdigit(static_cast<unsigned char>(word[open + 1])) &&
+        word.find(')', open) != std::string::npos)
         return true;
     // Bytes of a double-byte character (whose second byte may be a capital)
     // make no placeholder.

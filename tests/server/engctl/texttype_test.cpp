@@ -51,8 +51,9 @@ protected:
     }
 };
 
-// A sentence counts by an option, a placeholder or a path in it; a dash, a
-// negative number or a short acronym does not make one technical.
+// A sentence counts by an option, a placeholder, a path or a manual page in
+// it; a dash, a negative number, a short acronym or a number in brackets does
+// not make one technical.
 TEST_F(TextType, OptionsPlaceholdersAndPathsMakeASentenceTechnical) {
     const struct {
         const char* sentence;
@@ -64,6 +65,10 @@ TEST_F(TextType, OptionsPlaceholdersAndPathsMakeASentenceTechnical) {
         {"She keeps a copy in ~/notes today.", 100},
         {"He reads /etc/passwd every day.", 100},
         {"Set PATH first.", 100},
+        {"Read apple(3) first.", 100},
+        {"See the notes in garden.notes(7p).", 100},
+        {"The first step (1) is easy.", 0},
+        {"He paid (2) dollars.", 0},
         {"She went home.", 0},
         {"We met at the end of -- the day.", 0},
         {"He owes me -5 dollars.", 0},
