@@ -64,6 +64,9 @@
 #include "bench/translate/measures.h"
 #include "dict/lookup/token.h"
 #include "dict/pos/pos.h"
+#include "editor/sepa/sepaword.h"
+#include "editor/textimport/textimport.h"
+#include "editor/variant/program_variant.h"
 #include "engine/prs/prs.h"
 #include "engine/stages/forest.h"
 #include "engine/stages/records.h"
@@ -99,9 +102,11 @@ const char* const kPlainSuffix = "-plain";
 // What the engine scored on the manual-page set before it was given rules for
 // software text (chrF of development and held-out, share with no English
 // left), each row in its page's style and all plain: the figures later ones
-// are compared with.
+// are compared with. Measured by this bench (its rows cut by the editors'
+// separator) over these reference rows with the engine and data of commit
+// c877bb1f.
 const double kManBefore[] = {27.5, 28.8, 87.0, 84.5};
-const double kManBeforePlain[] = {26.6, 27.7, 87.0, 84.5};
+const double kManBeforePlain[] = {26.5, 27.8, 87.0, 84.5};
 
 // The group of the sentences of --sample.
 const char* const kSample = "sample";
@@ -285,28 +290,33 @@ void use_style(bool polite, bool technical) {
     current = mode;
 }
 
-// The sentences of a row, cut as the editors cut text before they translate
-// it: after a full stop, question or exclamation mark and a blank before a
-// capital letter, unless the stop ends one of the abbreviations below.
+// The sentences of a row, cut as ejdesk cuts text before it translates it:
+// the row as one paragraph line through the editors' separator, its units
+// read back by the import's reader. A unit the import keeps untranslated (a
+// line of symbols) is a sentence too: the bench translates every unit.
 std::vector<std::string> sentences(const std::string& text) {
-    static const char* const kAbbreviations[] = {"e.g.", "i.e.", "Mr.", "Mrs.", "Dr.", "vs."};
+    const std::string line = "0" + text + "\n";
+    std::vector<char> work(std::max<std::size_t>(3 * line.size() + 1, 0x10000), '\0');
+    std::copy(line.begin(), line.end(), work.begin());
+    sepaword_reset();
+    int length = 0;
+    if (sepaword_format(work.data(), int(work.size()), &length) != 0 || length <= 1)
+        return {text};
+    SentenceReader reader{};
+    strbuf_init(&reader.lines);
+    strbuf_append(&reader.lines, work.data(), length - 1);
     std::vector<std::string> out;
-    std::size_t from = 0;
-    for (std::size_t i = 1; i + 2 < text.size(); ++i) {
-        if ((text[i] != '.' && text[i] != '?' && text[i] != '!') || text[i + 1] != ' ' ||
-            !std::isupper(static_cast<unsigned char>(text[i + 2])))
-            continue;
-        std::size_t word = text.rfind(' ', i);
-        word = word == std::string::npos || word < from ? from : word + 1;
-        const std::string last = text.substr(word, i + 1 - word);
-        if (std::any_of(std::begin(kAbbreviations), std::end(kAbbreviations),
-                        [&](const char* a) { return last == a; }))
-            continue;
-        out.push_back(text.substr(from, i + 1 - from));
-        from = i + 2;
+    std::vector<char> unit(line.size() + 8);
+    SentenceKind kind{};
+    while (sentreader_next(&reader, unit.data(), int(unit.size()), &kind) == 1) {
+        std::string sentence = unit.data();
+        if (!sentence.empty() && sentence.back() == '\n')
+            sentence.pop_back();
+        if (!sentence.empty())
+            out.push_back(sentence);
     }
-    out.push_back(text.substr(from));
-    return out;
+    strbuf_free(&reader.lines);
+    return out.empty() ? std::vector<std::string>{text} : out;
 }
 
 // Judges each document from its sentences (each English once) as the
@@ -755,6 +765,7 @@ int main(int argc, char** argv) {
                      "FILE] --sample FILE\n");
         return 2;
     }
+    set_program_variant(kEjdeskVariant);
     std::string root;
     if (path_from_native(SUITE_STAGE_DIR, root) != ST_OK || eng_init(root.c_str()) != 0) {
         std::fprintf(stderr, "translate_bench: cannot start the engine from %s\n", SUITE_STAGE_DIR);
