@@ -44,7 +44,7 @@ const Prefix PREFIXES[] = {
     {"over", "過剰", "過度に"}, {"pre", "事前", "前もって"},
     {"post", "後", nullptr},    {"de", "脱", nullptr},
     {"sub", "下位", nullptr},   {"super", "超", nullptr},
-    {"ultra", "超", nullptr},
+    {"ultra", "超", nullptr},   {"mis", "誤", nullptr},
 };
 
 // The prefix the word is, or null.
@@ -92,6 +92,7 @@ struct Reading {
     std::string form;
     std::string stem;        // the form without its conjugation's ending
     bool technical = false;  // the sense has the feature TECHNICAL
+    bool first = true;       // the first sense of its group
 };
 
 // name: a prefixed name (its first character the prefix).
@@ -141,28 +142,32 @@ void visit_readings(std::string_view word, const LookupRequest* ctx, TokenBuffer
     tokens->used = used;
 }
 
-// The dictionary readings of a word standing alone.
+// The dictionary readings of a word standing alone: the first sense of each
+// reading's group, or with everySense each sense of the group.
 std::vector<Reading> readings_of(std::string_view word, const LookupRequest* ctx,
-                                 TokenBuffer* tokens) {
+                                 TokenBuffer* tokens, bool everySense = false) {
     std::vector<Reading> out;
     visit_readings(word, ctx, tokens, [&](const TokenRecord& t, uint8_t* record, RecordView& v) {
-        if (t.field >= rec_header(record).senseCount)
-            return;
-        SenseRecord s;
-        ent_get_sense(v.senses + REC_SENSE_SIZE * t.field, &s);
-        if (s.conj >= REC_CONJ_TYPE_COUNT)
-            return;
-        Reading reading;
-        pos_name_prefixed(t.code, reading.name);
-        reading.letter = s.conj ? REC_CONJ_TYPES[s.conj].letter : ' ';
         static const int technical = cname_code("TECHNICAL");
-        for (int f = 0; f < s.featureCount; ++f)
-            reading.technical =
-                reading.technical ||
-                (technical != 0 && rec_get_list(v.list, s.firstFeature + f) == technical);
-        reading.stem = v.pool + s.equivalent;
-        reading.form = reading.stem + REC_CONJ_TYPES[s.conj].ending;
-        out.push_back(reading);
+        for (int i = t.field; i < rec_header(record).senseCount; ++i) {
+            SenseRecord s;
+            ent_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
+            if (i > t.field && (!everySense || s.group != t.field))
+                break;
+            if (s.conj >= REC_CONJ_TYPE_COUNT)
+                continue;
+            Reading reading;
+            pos_name_prefixed(t.code, reading.name);
+            reading.letter = s.conj ? REC_CONJ_TYPES[s.conj].letter : ' ';
+            reading.first = i == t.field;
+            for (int f = 0; f < s.featureCount; ++f)
+                reading.technical =
+                    reading.technical ||
+                    (technical != 0 && rec_get_list(v.list, s.firstFeature + f) == technical);
+            reading.stem = v.pool + s.equivalent;
+            reading.form = reading.stem + REC_CONJ_TYPES[s.conj].ending;
+            out.push_back(reading);
+        }
     });
     return out;
 }
@@ -717,22 +722,105 @@ int tok_solid_compound(const char* text, LookupRequest* ctx, TokenBuffer* tokens
     return 0;
 }
 
-// A verb written solid after re that no dictionary knows (reapply 再適用する,
-// reinitialize 再初期化する): the verb's readings with the prefix's Japanese.
-int tok_prefixed_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+namespace {
+
+// The Japanese of a noun after sub written solid: サブ before a loanword
+// (subpartition サブパーティション), 下位 before a native noun (subhierarchy
+// 下位階層).
+std::string sub_noun(const std::string& noun) {
+    const auto lead = static_cast<unsigned char>(noun.empty() ? 0 : noun[0]);
+    const auto trail = static_cast<unsigned char>(noun.size() < 2 ? 0 : noun[1]);
+    const bool katakana = lead == 0x83 && trail >= 0x40 && trail <= 0x96;
+    return (katakana ? "サブ" : "下位") + noun;
+}
+
+// The readings of a word written solid after un from the rest's: a participle
+// of a する verb is what has not been done (unindented インデントされていない),
+// the verb itself undoes it (unshare 共有解除する). Only a verb's first or a
+// technical sense is read so (not to scale a fish for unscaled).
+std::vector<std::string> un_head(const std::vector<Reading>& head) {
+    std::vector<std::string> lines;
+    for (const Reading& r : head) {
+        if ((r.letter != 'X' && r.letter != 'Y') || !(r.first || r.technical))
+            continue;
+        if (is_participle(r))
+            lines.push_back(entry_line(" adj", 'A', r.stem + "されていない", false));
+        else if (std::strchr("virg", r.name[1]))
+            lines.push_back(entry_line(r.name, 'X', r.stem + "解除する", transitive_name(r.name)));
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A word written solid after a prefix that no dictionary knows, read through
+// the rest of it: re before a verb (reapply 再適用する), un before a する verb
+// or its participle, sub before a noun, mis before a noun or a する verb
+// (misclassification 誤分類, misconfigured 誤設定された).
+int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     std::string word(text + ctx->start, size_t(ctx->firstLength));
     if (ctx->tokenFlags & TOKEN_SENTENCE_START)
         word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
-    constexpr std::string_view RE = "re";
-    if (word.size() < RE.size() + 4 || !word.starts_with(RE))
+    // The shortest rest: four letters after re, five after the others
+    // (subchar and undump are names).
+    constexpr std::size_t REST = 4;
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return 0;
+    for (const char* prefix : {"re", "un", "sub", "mis"}) {
+        const std::string_view p(prefix);
+        if (word.size() < p.size() + REST + (p == "re" ? 0 : 1) || !word.starts_with(p))
+            continue;
+        std::vector<Reading> rest =
+            readings_of(std::string_view(word).substr(p.size()), ctx, tokens, p != "re");
+        // A technical document takes a technical sense first (subpartition
+        // サブパーティション, not 下位分割).
+        if (eng_state().technicalDocument)
+            std::stable_partition(rest.begin(), rest.end(),
+                                  [](const Reading& r) { return r.technical; });
+        std::vector<Reading> verbs, nouns;
+        for (const Reading& r : rest)
+            (is_noun(r) ? nouns : verbs).push_back(r);
+        std::erase_if(verbs, [](const Reading& r) { return !std::strchr("virgp", r.name[1]); });
+        std::vector<std::string> lines;
+        if (p == "re" || p == "mis")
+            lines = prefixed_head(*prefix_of(p), p == "re" ? verbs : rest);
+        else if (p == "un")
+            lines = un_head(verbs);
+        else
+            for (const Reading& r : nouns)
+                lines.push_back(entry_line(r.name, r.letter, sub_noun(r.form), false));
+        if (!lines.empty())
+            return make_lines(lines, text, ctx, tokens);
+    }
+    return 0;
+}
+
+// An adverb in -ly that no dictionary knows, made from its adjective's
+// Japanese: a な adjective with に (reflexively 反射的に, inclusively 包括的に),
+// an い adjective in its く form; one in ない, whose adverb is ずに, is left.
+int tok_ly_adverb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    std::string word(text + ctx->start, size_t(ctx->firstLength));
+    if (ctx->tokenFlags & TOKEN_SENTENCE_START)
+        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    if (word.size() < 6 || !word.ends_with("ly"))
         return 0;
     for (char c : word)
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
-    std::vector<Reading> verbs;
-    for (const Reading& r : readings_of(std::string_view(word).substr(RE.size()), ctx, tokens))
-        if (std::strchr("virgp", r.name[1]))
-            verbs.push_back(r);
-    const std::vector<std::string> lines = prefixed_head(*prefix_of(RE), verbs);
-    return make_lines(lines, text, ctx, tokens);
+    const std::string base = word.substr(0, word.size() - 2);
+    // Adjectives in -le drop their e (configurably), in -y turn it to i.
+    const std::string bases[] = {
+        base, base + "e", base.ends_with("i") ? base.substr(0, base.size() - 1) + "y" : base};
+    for (const std::string& b : bases) {
+        std::vector<std::string> lines;
+        for (const Reading& r : readings_of(b, ctx, tokens))
+            if (is_adjective(r) &&
+                (r.letter == 'V' || (r.letter == 'A' && !r.stem.ends_with("な"))))
+                lines.push_back(
+                    entry_line(" av1", ' ', r.stem + (r.letter == 'V' ? "に" : "く"), false));
+        if (!lines.empty())
+            return make_lines(lines, text, ctx, tokens);
+    }
+    return 0;
 }

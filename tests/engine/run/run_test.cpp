@@ -1757,6 +1757,15 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Use this to reapply the filter.", 0, "フィルタを再適用する"},
         {"They replanted the land.", 0, "土地を再び植えた"},
         {"The fine was reimposed.", 0, "再び課された"},
+        // un before a participle of a する verb is what has not been done,
+        // before the verb what undoes it; sub before a loanword is サブ, mis
+        // before a noun 誤.
+        {"The first line is unindented.", 0, "インデントされていない"},
+        {"This command unshares the mount.", 0, "共有解除"},
+        {"The subnodes are listed.", 0, "サブノード"},
+        {"Misclassification of packets is rare.", 0, "誤分類"},
+        // An adverb in -ly no dictionary knows reads through its adjective.
+        {"Some users reflexively press the key.", 0, "反射的に"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
         // A loanword of a compound takes the dictionary's katakana when it
         // sounds like the word (table テーブル), not the spelling's (タブル).
@@ -1766,6 +1775,10 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"It is certain that he will come.", 0, "確か"},
     };
     expect_parts(cases);
+    // Only a verb's first or technical sense reads after un: unscaled is no
+    // fish left unscaled (ガサガサにされていない).
+    ASSERT_EQ(translate("Unscaled fonts are used.", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("ガサガサ"), std::string_view::npos) << output_;
 }
 
 // A number in digits joined by a hyphen to the noun it counts is a modifier
