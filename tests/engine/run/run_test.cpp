@@ -1975,17 +1975,29 @@ TEST_F(RunUnit, UnitSymbolsAndVersusJoinTheirNumbersAndNames) {
 
 // Modifiers joined by and or or share the noun and its の (32ビットまたは
 // 64ビットの); a word left hanging on its hyphen takes the second word's
-// part after the hyphen (32- or 64-bit, upper- and lower-case), and a
-// number joined to its unit is never read as a range or a dash around the
-// conjunction.
+// part after the hyphen (32- or 64-bit, upper- and lower-case) or, when the
+// second word has none, the noun after it (control- or blank characters);
+// a noun after a word no dictionary knows (groupname) or a word that is no
+// noun (enabled otherwise) is not shared. A number joined to its unit is
+// never read as a range or a dash around the conjunction.
 TEST_F(RunUnit, JoinedAndHangingModifiersShareTheirNoun) {
     const Case cases[] = {
         {"The program writes 32-bit or 64-bit files.", 0, "32ビットまたは64ビットのファイル"},
         {"Choose 16- or 32-bit colour depth.", 0, "16ビットまたは32ビットの"},
         {"Letters are converted between upper- and lower-case.", 0, "大文字と小文字"},
         {"Set per-user or per-group quotas.", 0, "ごとまたはグループごとの割り当て"},
+        {"Specify control- or blank characters.", 0, "制御文字"},
+        {"Both user- and group names are checked.", 0, "ユーザー名"},
     };
     expect_parts(cases);
+    for (const char* text : {"It is prefixed with no- and enabled otherwise.",
+                             "Allow any user- and groupname which is supported."}) {
+        ASSERT_EQ(translate(text, 0), 0);
+        for (const char* made : {"otherwise", "which"})
+            EXPECT_EQ(std::string_view(output_).find(std::string("-") + made),
+                      std::string_view::npos)
+                << output_;
+    }
 }
 
 // Predicates of the weather said of an empty "it" (AMBIENT) and verbs of
