@@ -796,29 +796,54 @@ int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens)
     return 0;
 }
 
-// An adverb in -ly that no dictionary knows, made from its adjective's
-// Japanese: a な adjective with に (reflexively 反射的に, inclusively 包括的に),
-// an い adjective in its く form; one in ない, whose adverb is ずに, is left.
-int tok_ly_adverb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+// An adverb or a noun made from an adjective that no dictionary knows, from
+// the adjective's Japanese: an adverb in -ly, a な adjective with に
+// (reflexively 反射的に, inclusively 包括的に), an い adjective in its く form
+// (one in ない, whose adverb is ずに, is left); a noun in -ability or
+// -ibility of an adjective in -able or -ible with 性 (configurability
+// 設定可能性); a noun in -ness with さ (verboseness 冗長さ).
+int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     std::string word(text + ctx->start, size_t(ctx->firstLength));
     if (ctx->tokenFlags & TOKEN_SENTENCE_START)
         word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
-    if (word.size() < 6 || !word.ends_with("ly"))
+    if (word.size() < 6)
         return 0;
     for (char c : word)
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
-    const std::string base = word.substr(0, word.size() - 2);
-    // Adjectives in -le drop their e (configurably), in -y turn it to i.
-    const std::string bases[] = {
-        base, base + "e", base.ends_with("i") ? base.substr(0, base.size() - 1) + "y" : base};
-    for (const std::string& b : bases) {
+    // The adjectives the word may come from, the part of speech it makes and
+    // the Japanese after a な adjective's stem and an い adjective's.
+    struct Derivation {
+        std::string ending, replacement;
+        const char* pos;
+        const char* afterNa;
+        const char* afterI;
+    };
+    static const Derivation DERIVATIONS[] = {
+        {"ly", "", " av1", "に", "く"},
+        // Adjectives in -le drop their e (configurably), in -y turn it to i.
+        {"ly", "e", " av1", "に", "く"},
+        {"ily", "y", " av1", "に", "く"},
+        {"ability", "able", " nous", "性", nullptr},
+        {"ibility", "ible", " nous", "性", nullptr},
+        {"ness", "", " nous", "さ", "さ"},
+        {"iness", "y", " nous", "さ", "さ"},
+    };
+    for (const Derivation& d : DERIVATIONS) {
+        if (!word.ends_with(d.ending))
+            continue;
+        const std::string base = word.substr(0, word.size() - d.ending.size()) + d.replacement;
         std::vector<std::string> lines;
-        for (const Reading& r : readings_of(b, ctx, tokens))
-            if (is_adjective(r) &&
-                (r.letter == 'V' || (r.letter == 'A' && !r.stem.ends_with("な"))))
+        for (const Reading& r : readings_of(base, ctx, tokens)) {
+            // A noun of an adjective in 的 takes neither 性 nor さ (memorability
+            // is no 印象的性).
+            const bool noun = d.pos[1] == 'n';
+            const bool na = r.letter == 'V' && !(noun && r.stem.ends_with("的"));
+            const bool i = r.letter == 'A' && !r.stem.ends_with("な");
+            if (is_adjective(r) && ((na && d.afterNa) || (i && d.afterI)))
                 lines.push_back(
-                    entry_line(" av1", ' ', r.stem + (r.letter == 'V' ? "に" : "く"), false));
+                    entry_line(d.pos, ' ', r.stem + (na ? d.afterNa : d.afterI), false));
+        }
         if (!lines.empty())
             return make_lines(lines, text, ctx, tokens);
     }

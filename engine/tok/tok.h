@@ -79,9 +79,10 @@ int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* token
 // インデントされていない, subpartition サブパーティション, misclassification
 // 誤分類); 0 when the word is none.
 int tok_prefixed_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
-// Readings of an adverb in -ly that no dictionary knows from its adjective's
-// (textually, configurably); 0 when the word is none.
-int tok_ly_adverb(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of an adverb in -ly or a noun in -ability or -ness that no
+// dictionary knows from its adjective's (reflexively 反射的に, configurability
+// 設定可能性); 0 when the word is none.
+int tok_derived_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a lower-case word of at most 32 letters that no dictionary
 // knows, written solid from two loanwords of three letters or more
 // (lockfile ロックファイル, hashtable ハッシュテーブル): the compound noun of

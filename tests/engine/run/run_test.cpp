@@ -1764,8 +1764,11 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"This command unshares the mount.", 0, "共有解除"},
         {"The subnodes are listed.", 0, "サブノード"},
         {"Misclassification of packets is rare.", 0, "誤分類"},
-        // An adverb in -ly no dictionary knows reads through its adjective.
+        // An adverb in -ly or a noun in -ability or -ness no dictionary
+        // knows reads through its adjective.
         {"Some users reflexively press the key.", 0, "反射的に"},
+        {"Reusability of the code matters.", 0, "再利用可能性"},
+        {"The verboseness of the log can be reduced.", 0, "冗長さ"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
         // A loanword of a compound takes the dictionary's katakana when it
         // sounds like the word (table テーブル), not the spelling's (タブル).
