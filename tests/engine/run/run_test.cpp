@@ -1784,6 +1784,18 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     EXPECT_EQ(std::string_view(output_).find("ガサガサ"), std::string_view::npos) << output_;
 }
 
+// Words of computing the core lexicon has, an irregular verb's participle
+// among them (overlaid).
+TEST_F(RunUnit, WordsOfComputingFromTheCore) {
+    const Case cases[] = {
+        {"The opcode is not supported.", 0, "オペコード"},
+        {"Decompile the class file.", 0, "逆コンパイル"},
+        {"A window is overlaid on the screen.", 0, "重ね"},
+        {"Each process gets a short timeslice.", 0, "タイムスライス"},
+    };
+    expect_parts(cases);
+}
+
 // A number in digits joined by a hyphen to the noun it counts is a modifier
 // of the digits and the noun's measure or technical sense.
 TEST_F(RunUnit, NumberJoinedToItsUnitCountsIt) {
