@@ -6835,6 +6835,8 @@ instrument
 = nous:::TOOL: {道具}
 = nous:::TOOL: {器具}
 = nous:::INSTRUMENT: {楽器}
+(v,0000)
+= it1:::TECHNICAL:X{計装する} [ON]{を}
 investigate
 (v,0000)
 = it1::::X{調査する} [ON]{を}

@@ -45,6 +45,7 @@ const Prefix PREFIXES[] = {
     {"post", "後", nullptr},    {"de", "脱", nullptr},
     {"sub", "下位", nullptr},   {"super", "超", nullptr},
     {"ultra", "超", nullptr},   {"mis", "誤", nullptr},
+    {"meta", "メタ", nullptr},
 };
 
 // The prefix the word is, or null.
@@ -334,6 +335,21 @@ std::vector<std::string> prefixed_head(const Prefix& p, const std::vector<Readin
     return lines;
 }
 
+// The readings of a head after a prefix: in a technical document the
+// technical senses first (meta-command メタコマンド, not メタ命令), then the
+// first sense of each group; elsewhere the first senses.
+std::vector<Reading> technical_first(std::string_view word, std::vector<Reading> head,
+                                     const LookupRequest* ctx, TokenBuffer* tokens) {
+    if (!eng_state().technicalDocument)
+        return head;
+    std::vector<Reading> out;
+    for (const Reading& r : readings_of(word, ctx, tokens, true))
+        if (r.technical)
+            out.push_back(r);
+    out.insert(out.end(), head.begin(), head.end());
+    return out;
+}
+
 // A modifier made of a noun phrase: the noun with の, and the noun.
 std::vector<std::string> modifier(const std::string& japanese) {
     return {entry_line(" adj", 'O', japanese + "の", false),
@@ -573,7 +589,7 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
             noun = noun_of_ed(parts[1], ctx, tokens);
         const Prefix* p = prefix_of(parts[0]);
         if (p && !head.empty())
-            lines = prefixed_head(*p, head);
+            lines = prefixed_head(*p, technical_first(parts[1], head, ctx, tokens));
         // A word no dictionary knows after non or per is a name, kept as
         // written (non-ASCII 非ASCIIの); other prefixes read as a loanword
         // before one (multi-CD), which no rule spells.

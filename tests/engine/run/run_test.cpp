@@ -12,6 +12,7 @@
 #include "engine/gen/walk.h"
 #include "engine/run/owned_result.h"
 #include "engine/stages/forest.h"
+#include "engine/stages/services.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
@@ -1784,6 +1785,23 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     EXPECT_EQ(std::string_view(output_).find("ガサガサ"), std::string_view::npos) << output_;
 }
 
+// A prefix puts its Japanese before its head's (meta-information メタ情報);
+// in a technical document the head takes its technical sense (meta-command
+// メタコマンド, not メタ命令; subpartition サブパーティション, not 下位分割).
+TEST_F(RunUnit, PrefixesTakeTheTechnicalSenseInDocumentation) {
+    const Case everyday[] = {{"The meta-information is kept.", 0, "メタ情報"}};
+    expect_parts(everyday);
+    struct Technical {
+        Technical() { eng_state().technicalDocument = true; }
+        ~Technical() { eng_state().technicalDocument = false; }
+    } technical;
+    const Case cases[] = {
+        {"The meta-commands are listed.", 0, "メタコマンド"},
+        {"List the subpartitions of the disk.", 0, "サブパーティション"},
+    };
+    expect_parts(cases);
+}
+
 // Words of computing the core lexicon has, an irregular verb's participle
 // among them (overlaid).
 TEST_F(RunUnit, WordsOfComputingFromTheCore) {
@@ -1792,6 +1810,7 @@ TEST_F(RunUnit, WordsOfComputingFromTheCore) {
         {"Decompile the class file.", 0, "逆コンパイル"},
         {"A window is overlaid on the screen.", 0, "重ね"},
         {"Each process gets a short timeslice.", 0, "タイムスライス"},
+        {"The binary is instrumented for profiling.", 0, "計装"},
     };
     expect_parts(cases);
 }
