@@ -14439,7 +14439,8 @@ oblique
 # opcode (オペコード), a time slice of a scheduler (タイムスライス), the
 # debounce of an input (デバウンス), decompiling a program (逆コンパイルする),
 # a rasterizer and what it does (ラスタライザ, ラスタライズする), an overlay and
-# laying one thing over another (オーバーレイ, 重ねる).
+# laying one thing over another (オーバーレイ, 重ねる), an operation that
+# gives the same result however often it runs (べき等な).
 opcode
 (n,0)
 = nous:::SOFTWARE,TECHNICAL: {オペコード}
@@ -14463,3 +14464,6 @@ overlay
 = nous:::THING,TECHNICAL: {オーバーレイ}
 (v,9900,overlaid,overlaid)
 = it1::::I{重ねる} [ON]{を}
+idempotent
+(a)
+= adj:::TECHNICAL:V{べき等な}

@@ -405,6 +405,11 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         noun = adjective.substr(0, adjective.size() - std::strlen("の"));
     else if (adjective.ends_with("い") || adjective.ends_with("な"))
         noun = adjective;
+    // A word the dictionary knows as neither (an adverb: internally-defined)
+    // is left to the rules of the parts, which read an adverb before a
+    // participle.
+    if (lower && noun.empty() && !number && !readings_of(first, ctx, tokens).empty())
+        return {};
     return entry_line(" adj", s->letter, (noun.empty() ? std::string(first) : noun) + japanese,
                       false);
 }

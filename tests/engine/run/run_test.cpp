@@ -1745,6 +1745,8 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Air out the smoke-filled rooms.", 0, "煙で満たされた部屋"},
         // An irregular participle after an adverb, not one loanword.
         {"Avoid poorly-written sections.", 0, "不十分に書かれた部分"},
+        // An adverb before a suffix word is read as before any participle.
+        {"Print the internally-defined symbols.", 0, "に定義されたシンボル"},
         {"The story of the long-forgotten king.", 0, "長く忘れられた王"},
         // A prefix before a name or a capitalised word.
         {"This works only on non-Unix systems.", 0, "非ユニックス"},
@@ -1811,6 +1813,7 @@ TEST_F(RunUnit, WordsOfComputingFromTheCore) {
         {"A window is overlaid on the screen.", 0, "重ね"},
         {"Each process gets a short timeslice.", 0, "タイムスライス"},
         {"The binary is instrumented for profiling.", 0, "計装"},
+        {"This operation is idempotent.", 0, "べき等"},
     };
     expect_parts(cases);
 }
