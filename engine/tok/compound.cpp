@@ -817,6 +817,63 @@ int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens)
     return 0;
 }
 
+namespace {
+
+// Whether the text (Shift-JIS) is all katakana and the long-vowel mark.
+bool all_katakana(const std::string& text) {
+    if (text.empty() || text.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto trail = static_cast<unsigned char>(text[i + 1]);
+        if (!(lead == 0x83 && trail >= 0x40 && trail <= 0x96) && !(lead == 0x81 && trail == 0x5B))
+            return false;
+    }
+    return true;
+}
+
+// The loanword of a tool named after its verb (serializer シリアライザ,
+// uploader アップローダ, validator バリデータ): a verb whose する noun is a
+// loanword ends in a kana of the u row, which the tool's name has in the a
+// row; "" for any other verb (a noun in -ing, レンダリング, makes none).
+std::string agent_loanword(const Reading& verb) {
+    static const char* const ROWS[][2] = {{"ズ", "ザ"}, {"ド", "ダ"}, {"ク", "カ"}, {"ト", "タ"},
+                                          {"ス", "サ"}, {"プ", "パ"}, {"ル", "ラ"}, {"ブ", "バ"}};
+    if ((verb.letter != 'X' && verb.letter != 'Y') || !all_katakana(verb.stem))
+        return {};
+    for (const auto& row : ROWS)
+        if (verb.stem.ends_with(row[0]))
+            return verb.stem.substr(0, verb.stem.size() - std::strlen(row[0])) + row[1];
+    return {};
+}
+
+}  // namespace
+
+// A noun in -er or -or that no dictionary knows naming the tool that does
+// what a verb says, where the verb's する noun is a loanword (serializer
+// シリアライザ, validator バリデータ); 0 for anything else.
+int tok_agent_noun(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    std::string word(text + ctx->start, size_t(ctx->firstLength));
+    if (ctx->tokenFlags & TOKEN_SENTENCE_START)
+        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    if (word.size() < 6 || !(word.ends_with("er") || word.ends_with("or")))
+        return 0;
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return 0;
+    const std::string stem = word.substr(0, word.size() - 2);
+    // serializ-er, upload-er, validat-or, unzipp-er.
+    std::vector<std::string> verbs = {stem + "e", stem};
+    if (stem.size() > 2 && stem.back() == stem[stem.size() - 2])
+        verbs.push_back(stem.substr(0, stem.size() - 1));
+    for (const std::string& v : verbs)
+        for (const Reading& r : readings_of(v, ctx, tokens, true))
+            if (std::strncmp(r.name + 1, "it", 2) == 0 || std::strncmp(r.name + 1, "ii", 2) == 0)
+                if (const std::string loan = agent_loanword(r); !loan.empty())
+                    return make_lines({entry_line(" nous", ' ', loan, false)}, text, ctx, tokens);
+    return 0;
+}
+
 // An adverb or a noun made from an adjective that no dictionary knows, from
 // the adjective's Japanese: an adverb in -ly, a な adjective with に
 // (reflexively 反射的に, inclusively 包括的に), an い adjective in its く form

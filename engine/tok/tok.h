@@ -83,6 +83,10 @@ int tok_prefixed_word(const char* text, LookupRequest* context, TokenBuffer* tok
 // dictionary knows from its adjective's (reflexively 反射的に, configurability
 // 設定可能性); 0 when the word is none.
 int tok_derived_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of a noun in -er or -or that no dictionary knows naming the tool
+// of a verb whose する noun is a loanword (serializer シリアライザ); 0 when the
+// word is none.
+int tok_agent_noun(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a lower-case word of at most 32 letters that no dictionary
 // knows, written solid from two loanwords of three letters or more
 // (lockfile ロックファイル, hashtable ハッシュテーブル): the compound noun of

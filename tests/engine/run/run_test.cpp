@@ -1772,6 +1772,9 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Some users reflexively press the key.", 0, "反射的に"},
         {"Reusability of the code matters.", 0, "再利用可能性"},
         {"The verboseness of the log can be reduced.", 0, "冗長さ"},
+        // A tool in -er or -or named after a verb whose noun is a loanword;
+        // a native noun (validate 検証する) makes none.
+        {"Start the redirector first.", 0, "リダイレクタ"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
         // A loanword of a compound takes the dictionary's katakana when it
         // sounds like the word (table テーブル), not the spelling's (タブル).
