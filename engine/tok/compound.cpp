@@ -45,7 +45,7 @@ const Prefix PREFIXES[] = {
     {"post", "後", nullptr},    {"de", "脱", nullptr},
     {"sub", "下位", nullptr},   {"super", "超", nullptr},
     {"ultra", "超", nullptr},   {"mis", "誤", nullptr},
-    {"meta", "メタ", nullptr},
+    {"meta", "メタ", nullptr},  {"auto", "自動", "自動的に"},
 };
 
 // The prefix the word is, or null.
@@ -777,20 +777,23 @@ std::vector<std::string> un_head(const std::vector<Reading>& head) {
 // A word written solid after a prefix that no dictionary knows, read through
 // the rest of it: re before a verb (reapply 再適用する), un before a する verb
 // or its participle, sub before a noun, mis before a noun or a する verb
-// (misclassification 誤分類, misconfigured 誤設定された).
+// (misclassification 誤分類, misconfigured 誤設定された), auto before a
+// technical sense (autorun 自動実行).
 int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     std::string word(text + ctx->start, size_t(ctx->firstLength));
     if (ctx->tokenFlags & TOKEN_SENTENCE_START)
         word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
-    // The shortest rest: four letters after re, five after the others
-    // (subchar and undump are names).
+    // The shortest rest: four letters after re, three after auto (its rest
+    // a technical sense: autorun), five after the others (subchar and undump
+    // are names).
     constexpr std::size_t REST = 4;
     for (char c : word)
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
-    for (const char* prefix : {"re", "un", "sub", "mis"}) {
+    for (const char* prefix : {"re", "un", "sub", "mis", "auto"}) {
         const std::string_view p(prefix);
-        if (word.size() < p.size() + REST + (p == "re" ? 0 : 1) || !word.starts_with(p))
+        const std::size_t shortest = p == "auto" ? REST - 1 : p == "re" ? REST : REST + 1;
+        if (word.size() < p.size() + shortest || !word.starts_with(p))
             continue;
         std::vector<Reading> rest =
             readings_of(std::string_view(word).substr(p.size()), ctx, tokens, p != "re");
@@ -804,7 +807,18 @@ int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens)
             (is_noun(r) ? nouns : verbs).push_back(r);
         std::erase_if(verbs, [](const Reading& r) { return !std::strchr("virgp", r.name[1]); });
         std::vector<std::string> lines;
-        if (p == "re" || p == "mis")
+        // auto before a technical sense only, a noun of what is done by
+        // itself (autorun 自動実行, autosave file 自動保存のファイル; autoexpect,
+        // a program's name, is no 自動的に期待する).
+        // The verb's する noun comes before a noun's sense (run 実行, not 動作).
+        if (p == "auto") {
+            for (const Reading& r : verbs)
+                if (r.technical && (r.letter == 'X' || r.letter == 'Y') && lines.empty())
+                    lines = modifier("自動" + r.stem);
+            for (const Reading& r : nouns)
+                if (r.technical && lines.empty())
+                    lines = modifier("自動" + r.form);
+        } else if (p == "re" || p == "mis")
             lines = prefixed_head(*prefix_of(p), p == "re" ? verbs : rest);
         else if (p == "un")
             lines = un_head(verbs);

@@ -1767,6 +1767,8 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"This command unshares the mount.", 0, "共有解除"},
         {"The subnodes are listed.", 0, "サブノード"},
         {"Misclassification of packets is rare.", 0, "誤分類"},
+        // auto before a technical sense is what is done by itself.
+        {"The automount unit is created.", 0, "自動マウント"},
         // An adverb in -ly or a noun in -ability or -ness no dictionary
         // knows reads through its adjective.
         {"Some users reflexively press the key.", 0, "反射的に"},
@@ -1788,6 +1790,9 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     // fish left unscaled (ガサガサにされていない).
     ASSERT_EQ(translate("Unscaled fonts are used.", 0), 0);
     EXPECT_EQ(std::string_view(output_).find("ガサガサ"), std::string_view::npos) << output_;
+    // A program's name after auto is no everyday verb (autoexpect 期待する).
+    ASSERT_EQ(translate("It starts autoexpect in prompt mode.", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("期待"), std::string_view::npos) << output_;
 }
 
 // A prefix puts its Japanese before its head's (meta-information メタ情報);
