@@ -778,7 +778,7 @@ std::vector<std::string> un_head(const std::vector<Reading>& head) {
 // the rest of it: re before a verb (reapply 再適用する), un before a する verb
 // or its participle, sub before a noun, mis before a noun or a する verb
 // (misclassification 誤分類, misconfigured 誤設定された), auto before a
-// technical sense (autorun 自動実行).
+// technical sense (autorun 自動実行), pre and post before a する verb.
 int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     std::string word(text + ctx->start, size_t(ctx->firstLength));
     if (ctx->tokenFlags & TOKEN_SENTENCE_START)
@@ -790,8 +790,14 @@ int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens)
     for (char c : word)
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
-    for (const char* prefix : {"re", "un", "sub", "mis", "auto"}) {
+    // A word of the loanword list is one word, not a prefix and a rest
+    // (prefixed プレフィックスされた, not 事前修理された).
+    const std::string base = tok_loan_base(word);
+    const bool loan = tok_is_loan(base) || tok_is_loan(base + "e") || tok_is_loan(word);
+    for (const char* prefix : {"re", "un", "sub", "mis", "auto", "pre", "post"}) {
         const std::string_view p(prefix);
+        if (loan && p != "re")
+            continue;
         const std::size_t shortest = p == "auto" ? REST - 1 : p == "re" ? REST : REST + 1;
         if (word.size() < p.size() + shortest || !word.starts_with(p))
             continue;
@@ -818,6 +824,14 @@ int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens)
             for (const Reading& r : nouns)
                 if (r.technical && lines.empty())
                     lines = modifier("自動" + r.form);
+        } else if (p == "pre" || p == "post") {
+            // Before the first or a technical sense of a する verb only
+            // (preconfigured 事前設定された, postprocessed 後処理された; not
+            // preseeding 前もって種をまく).
+            std::erase_if(verbs, [](const Reading& r) {
+                return (r.letter != 'X' && r.letter != 'Y') || !(r.first || r.technical);
+            });
+            lines = prefixed_head(*prefix_of(p), verbs);
         } else if (p == "re" || p == "mis")
             lines = prefixed_head(*prefix_of(p), p == "re" ? verbs : rest);
         else if (p == "un")

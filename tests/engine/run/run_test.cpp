@@ -1769,6 +1769,9 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Misclassification of packets is rare.", 0, "誤分類"},
         // auto before a technical sense is what is done by itself.
         {"The automount unit is created.", 0, "自動マウント"},
+        // pre and post before a する verb.
+        {"Use the preconfigured profile.", 0, "事前設定された"},
+        {"The postprocessed images are saved.", 0, "後処理された"},
         // An adverb in -ly or a noun in -ability or -ness no dictionary
         // knows reads through its adjective.
         {"Some users reflexively press the key.", 0, "反射的に"},
@@ -1790,6 +1793,10 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
     // fish left unscaled (ガサガサにされていない).
     ASSERT_EQ(translate("Unscaled fonts are used.", 0), 0);
     EXPECT_EQ(std::string_view(output_).find("ガサガサ"), std::string_view::npos) << output_;
+    // A word of the loanword list is no prefix and a rest (prefixed is no
+    // 事前修理された).
+    ASSERT_EQ(translate("Each line is prefixed with a dash.", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("修理"), std::string_view::npos) << output_;
     // A program's name after auto is no everyday verb (autoexpect 期待する).
     ASSERT_EQ(translate("It starts autoexpect in prompt mode.", 0), 0);
     EXPECT_EQ(std::string_view(output_).find("期待"), std::string_view::npos) << output_;
