@@ -6841,6 +6841,8 @@ instrument
 = nous:::TOOL: {道具}
 = nous:::TOOL: {器具}
 = nous:::INSTRUMENT: {楽器}
+(v,0000)
+= it1:::TECHNICAL:X{計装する} [ON]{を}
 investigate
 (v,0000)
 = it1::::X{調査する} [ON]{を}
@@ -14457,3 +14459,36 @@ oblique
 (a)
 = adj::::O{斜めの}
 = adj:::TECHNICAL:O{斜体の}
+#
+# Words of programs' documentation that a dictionary of computing has: an
+# opcode (オペコード), a time slice of a scheduler (タイムスライス), the
+# debounce of an input (デバウンス), decompiling a program (逆コンパイルする),
+# a rasterizer and what it does (ラスタライザ, ラスタライズする), an overlay and
+# laying one thing over another (オーバーレイ, 重ねる), an operation that
+# gives the same result however often it runs (べき等な).
+opcode
+(n,0)
+= nous:::SOFTWARE,TECHNICAL: {オペコード}
+timeslice
+(n,0)
+= nous:::PERIOD,TECHNICAL: {タイムスライス}
+debounce
+(n,0)
+= nous:::ACTION,TECHNICAL: {デバウンス}
+decompile
+(v,0000)
+= it1:::TECHNICAL:X{逆コンパイルする} [ON]{を}
+rasterizer
+(n,0)
+= nous:::SOFTWARE,TECHNICAL: {ラスタライザ}
+rasterize
+(v,0000)
+= it1:::TECHNICAL:X{ラスタライズする} [ON]{を}
+overlay
+(n,0)
+= nous:::THING,TECHNICAL: {オーバーレイ}
+(v,9900,overlaid,overlaid)
+= it1::::I{重ねる} [ON]{を}
+idempotent
+(a)
+= adj:::TECHNICAL:V{べき等な}

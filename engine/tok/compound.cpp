@@ -44,7 +44,8 @@ const Prefix PREFIXES[] = {
     {"over", "過剰", "過度に"}, {"pre", "事前", "前もって"},
     {"post", "後", nullptr},    {"de", "脱", nullptr},
     {"sub", "下位", nullptr},   {"super", "超", nullptr},
-    {"ultra", "超", nullptr},
+    {"ultra", "超", nullptr},   {"mis", "誤", nullptr},
+    {"meta", "メタ", nullptr},  {"auto", "自動", "自動的に"},
 };
 
 // The prefix the word is, or null.
@@ -92,6 +93,7 @@ struct Reading {
     std::string form;
     std::string stem;        // the form without its conjugation's ending
     bool technical = false;  // the sense has the feature TECHNICAL
+    bool first = true;       // the first sense of its group
 };
 
 // name: a prefixed name (its first character the prefix).
@@ -141,28 +143,32 @@ void visit_readings(std::string_view word, const LookupRequest* ctx, TokenBuffer
     tokens->used = used;
 }
 
-// The dictionary readings of a word standing alone.
+// The dictionary readings of a word standing alone: the first sense of each
+// reading's group, or with everySense each sense of the group.
 std::vector<Reading> readings_of(std::string_view word, const LookupRequest* ctx,
-                                 TokenBuffer* tokens) {
+                                 TokenBuffer* tokens, bool everySense = false) {
     std::vector<Reading> out;
     visit_readings(word, ctx, tokens, [&](const TokenRecord& t, uint8_t* record, RecordView& v) {
-        if (t.field >= rec_header(record).senseCount)
-            return;
-        SenseRecord s;
-        ent_get_sense(v.senses + REC_SENSE_SIZE * t.field, &s);
-        if (s.conj >= REC_CONJ_TYPE_COUNT)
-            return;
-        Reading reading;
-        pos_name_prefixed(t.code, reading.name);
-        reading.letter = s.conj ? REC_CONJ_TYPES[s.conj].letter : ' ';
         static const int technical = cname_code("TECHNICAL");
-        for (int f = 0; f < s.featureCount; ++f)
-            reading.technical =
-                reading.technical ||
-                (technical != 0 && rec_get_list(v.list, s.firstFeature + f) == technical);
-        reading.stem = v.pool + s.equivalent;
-        reading.form = reading.stem + REC_CONJ_TYPES[s.conj].ending;
-        out.push_back(reading);
+        for (int i = t.field; i < rec_header(record).senseCount; ++i) {
+            SenseRecord s;
+            ent_get_sense(v.senses + REC_SENSE_SIZE * i, &s);
+            if (i > t.field && (!everySense || s.group != t.field))
+                break;
+            if (s.conj >= REC_CONJ_TYPE_COUNT)
+                continue;
+            Reading reading;
+            pos_name_prefixed(t.code, reading.name);
+            reading.letter = s.conj ? REC_CONJ_TYPES[s.conj].letter : ' ';
+            reading.first = i == t.field;
+            for (int f = 0; f < s.featureCount; ++f)
+                reading.technical =
+                    reading.technical ||
+                    (technical != 0 && rec_get_list(v.list, s.firstFeature + f) == technical);
+            reading.stem = v.pool + s.equivalent;
+            reading.form = reading.stem + REC_CONJ_TYPES[s.conj].ending;
+            out.push_back(reading);
+        }
     });
     return out;
 }
@@ -329,6 +335,21 @@ std::vector<std::string> prefixed_head(const Prefix& p, const std::vector<Readin
     return lines;
 }
 
+// The readings of a head after a prefix: in a technical document the
+// technical senses first (meta-command メタコマンド, not メタ命令), then the
+// first sense of each group; elsewhere the first senses.
+std::vector<Reading> technical_first(std::string_view word, std::vector<Reading> head,
+                                     const LookupRequest* ctx, TokenBuffer* tokens) {
+    if (!eng_state().technicalDocument)
+        return head;
+    std::vector<Reading> out;
+    for (const Reading& r : readings_of(word, ctx, tokens, true))
+        if (r.technical)
+            out.push_back(r);
+    out.insert(out.end(), head.begin(), head.end());
+    return out;
+}
+
 // A modifier made of a noun phrase: the noun with の, and the noun.
 std::vector<std::string> modifier(const std::string& japanese) {
     return {entry_line(" adj", 'O', japanese + "の", false),
@@ -384,6 +405,11 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
         noun = adjective.substr(0, adjective.size() - std::strlen("の"));
     else if (adjective.ends_with("い") || adjective.ends_with("な"))
         noun = adjective;
+    // A word the dictionary knows as neither (an adverb: internally-defined)
+    // is left to the rules of the parts, which read an adverb before a
+    // participle.
+    if (lower && noun.empty() && !number && !readings_of(first, ctx, tokens).empty())
+        return {};
     return entry_line(" adj", s->letter, (noun.empty() ? std::string(first) : noun) + japanese,
                       false);
 }
@@ -568,7 +594,7 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
             noun = noun_of_ed(parts[1], ctx, tokens);
         const Prefix* p = prefix_of(parts[0]);
         if (p && !head.empty())
-            lines = prefixed_head(*p, head);
+            lines = prefixed_head(*p, technical_first(parts[1], head, ctx, tokens));
         // A word no dictionary knows after non or per is a name, kept as
         // written (non-ASCII 非ASCIIの); other prefixes read as a loanword
         // before one (multi-CD), which no rule spells.
@@ -717,22 +743,215 @@ int tok_solid_compound(const char* text, LookupRequest* ctx, TokenBuffer* tokens
     return 0;
 }
 
-// A verb written solid after re that no dictionary knows (reapply 再適用する,
-// reinitialize 再初期化する): the verb's readings with the prefix's Japanese.
-int tok_prefixed_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+namespace {
+
+// The Japanese of a noun after sub written solid: サブ before a loanword
+// (subpartition サブパーティション), 下位 before a native noun (subhierarchy
+// 下位階層).
+std::string sub_noun(const std::string& noun) {
+    const auto lead = static_cast<unsigned char>(noun.empty() ? 0 : noun[0]);
+    const auto trail = static_cast<unsigned char>(noun.size() < 2 ? 0 : noun[1]);
+    const bool katakana = lead == 0x83 && trail >= 0x40 && trail <= 0x96;
+    return (katakana ? "サブ" : "下位") + noun;
+}
+
+// The readings of a word written solid after un from the rest's: a participle
+// of a する verb is what has not been done (unindented インデントされていない),
+// the verb itself undoes it (unshare 共有解除する). Only a verb's first or a
+// technical sense is read so (not to scale a fish for unscaled).
+std::vector<std::string> un_head(const std::vector<Reading>& head) {
+    std::vector<std::string> lines;
+    for (const Reading& r : head) {
+        if ((r.letter != 'X' && r.letter != 'Y') || !(r.first || r.technical))
+            continue;
+        if (is_participle(r))
+            lines.push_back(entry_line(" adj", 'A', r.stem + "されていない", false));
+        else if (std::strchr("virg", r.name[1]))
+            lines.push_back(entry_line(r.name, 'X', r.stem + "解除する", transitive_name(r.name)));
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A word written solid after a prefix that no dictionary knows, read through
+// the rest of it: re before a verb (reapply 再適用する), un before a する verb
+// or its participle, sub before a noun, mis before a noun or a する verb
+// (misclassification 誤分類, misconfigured 誤設定された), auto before a
+// technical sense (autorun 自動実行), pre and post before a する verb.
+int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     std::string word(text + ctx->start, size_t(ctx->firstLength));
     if (ctx->tokenFlags & TOKEN_SENTENCE_START)
         word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
-    constexpr std::string_view RE = "re";
-    if (word.size() < RE.size() + 4 || !word.starts_with(RE))
+    // The shortest rest: four letters after re, three after auto (its rest
+    // a technical sense: autorun), five after the others (subchar and undump
+    // are names).
+    constexpr std::size_t REST = 4;
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return 0;
+    // A word of the loanword list is one word, not a prefix and a rest
+    // (prefixed プレフィックスされた, not 事前修理された).
+    const std::string base = tok_loan_base(word);
+    const bool loan = tok_is_loan(base) || tok_is_loan(base + "e") || tok_is_loan(word);
+    for (const char* prefix : {"re", "un", "sub", "mis", "auto", "pre", "post"}) {
+        const std::string_view p(prefix);
+        if (loan && p != "re")
+            continue;
+        const std::size_t shortest = p == "auto" ? REST - 1 : p == "re" ? REST : REST + 1;
+        if (word.size() < p.size() + shortest || !word.starts_with(p))
+            continue;
+        std::vector<Reading> rest =
+            readings_of(std::string_view(word).substr(p.size()), ctx, tokens, p != "re");
+        // A technical document takes a technical sense first (subpartition
+        // サブパーティション, not 下位分割).
+        if (eng_state().technicalDocument)
+            std::stable_partition(rest.begin(), rest.end(),
+                                  [](const Reading& r) { return r.technical; });
+        std::vector<Reading> verbs, nouns;
+        for (const Reading& r : rest)
+            (is_noun(r) ? nouns : verbs).push_back(r);
+        std::erase_if(verbs, [](const Reading& r) { return !std::strchr("virgp", r.name[1]); });
+        std::vector<std::string> lines;
+        // auto before a technical sense only, a noun of what is done by
+        // itself (autorun 自動実行, autosave file 自動保存のファイル; autoexpect,
+        // a program's name, is no 自動的に期待する).
+        // The verb's する noun comes before a noun's sense (run 実行, not 動作).
+        if (p == "auto") {
+            for (const Reading& r : verbs)
+                if (r.technical && (r.letter == 'X' || r.letter == 'Y') && lines.empty())
+                    lines = modifier("自動" + r.stem);
+            for (const Reading& r : nouns)
+                if (r.technical && lines.empty())
+                    lines = modifier("自動" + r.form);
+        } else if (p == "pre" || p == "post") {
+            // Before the first or a technical sense of a する verb only
+            // (preconfigured 事前設定された, postprocessed 後処理された; not
+            // preseeding 前もって種をまく).
+            std::erase_if(verbs, [](const Reading& r) {
+                return (r.letter != 'X' && r.letter != 'Y') || !(r.first || r.technical);
+            });
+            lines = prefixed_head(*prefix_of(p), verbs);
+        } else if (p == "re" || p == "mis")
+            lines = prefixed_head(*prefix_of(p), p == "re" ? verbs : rest);
+        else if (p == "un")
+            lines = un_head(verbs);
+        else
+            for (const Reading& r : nouns)
+                lines.push_back(entry_line(r.name, r.letter, sub_noun(r.form), false));
+        if (!lines.empty())
+            return make_lines(lines, text, ctx, tokens);
+    }
+    return 0;
+}
+
+namespace {
+
+// Whether the text (Shift-JIS) is all katakana and the long-vowel mark.
+bool all_katakana(const std::string& text) {
+    if (text.empty() || text.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto trail = static_cast<unsigned char>(text[i + 1]);
+        if (!(lead == 0x83 && trail >= 0x40 && trail <= 0x96) && !(lead == 0x81 && trail == 0x5B))
+            return false;
+    }
+    return true;
+}
+
+// The loanword of a tool named after its verb (serializer シリアライザ,
+// uploader アップローダ, validator バリデータ): a verb whose する noun is a
+// loanword ends in a kana of the u row, which the tool's name has in the a
+// row; "" for any other verb (a noun in -ing, レンダリング, makes none).
+std::string agent_loanword(const Reading& verb) {
+    static const char* const ROWS[][2] = {{"ズ", "ザ"}, {"ド", "ダ"}, {"ク", "カ"}, {"ト", "タ"},
+                                          {"ス", "サ"}, {"プ", "パ"}, {"ル", "ラ"}, {"ブ", "バ"}};
+    if ((verb.letter != 'X' && verb.letter != 'Y') || !all_katakana(verb.stem))
+        return {};
+    for (const auto& row : ROWS)
+        if (verb.stem.ends_with(row[0]))
+            return verb.stem.substr(0, verb.stem.size() - std::strlen(row[0])) + row[1];
+    return {};
+}
+
+}  // namespace
+
+// A noun in -er or -or that no dictionary knows naming the tool that does
+// what a verb says, where the verb's する noun is a loanword (serializer
+// シリアライザ, validator バリデータ); 0 for anything else.
+int tok_agent_noun(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    std::string word(text + ctx->start, size_t(ctx->firstLength));
+    if (ctx->tokenFlags & TOKEN_SENTENCE_START)
+        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    if (word.size() < 6 || !(word.ends_with("er") || word.ends_with("or")))
         return 0;
     for (char c : word)
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
-    std::vector<Reading> verbs;
-    for (const Reading& r : readings_of(std::string_view(word).substr(RE.size()), ctx, tokens))
-        if (std::strchr("virgp", r.name[1]))
-            verbs.push_back(r);
-    const std::vector<std::string> lines = prefixed_head(*prefix_of(RE), verbs);
-    return make_lines(lines, text, ctx, tokens);
+    const std::string stem = word.substr(0, word.size() - 2);
+    // serializ-er, upload-er, validat-or, unzipp-er.
+    std::vector<std::string> verbs = {stem + "e", stem};
+    if (stem.size() > 2 && stem.back() == stem[stem.size() - 2])
+        verbs.push_back(stem.substr(0, stem.size() - 1));
+    for (const std::string& v : verbs)
+        for (const Reading& r : readings_of(v, ctx, tokens, true))
+            if (std::strncmp(r.name + 1, "it", 2) == 0 || std::strncmp(r.name + 1, "ii", 2) == 0)
+                if (const std::string loan = agent_loanword(r); !loan.empty())
+                    return make_lines({entry_line(" nous", ' ', loan, false)}, text, ctx, tokens);
+    return 0;
+}
+
+// An adverb or a noun made from an adjective that no dictionary knows, from
+// the adjective's Japanese: an adverb in -ly, a な adjective with に
+// (reflexively 反射的に, inclusively 包括的に), an い adjective in its く form
+// (one in ない, whose adverb is ずに, is left); a noun in -ability or
+// -ibility of an adjective in -able or -ible with 性 (configurability
+// 設定可能性); a noun in -ness with さ (verboseness 冗長さ).
+int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    std::string word(text + ctx->start, size_t(ctx->firstLength));
+    if (ctx->tokenFlags & TOKEN_SENTENCE_START)
+        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    if (word.size() < 6)
+        return 0;
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return 0;
+    // The adjectives the word may come from, the part of speech it makes and
+    // the Japanese after a な adjective's stem and an い adjective's.
+    struct Derivation {
+        std::string ending, replacement;
+        const char* pos;
+        const char* afterNa;
+        const char* afterI;
+    };
+    static const Derivation DERIVATIONS[] = {
+        {"ly", "", " av1", "に", "く"},
+        // Adjectives in -le drop their e (configurably), in -y turn it to i.
+        {"ly", "e", " av1", "に", "く"},
+        {"ily", "y", " av1", "に", "く"},
+        {"ability", "able", " nous", "性", nullptr},
+        {"ibility", "ible", " nous", "性", nullptr},
+        {"ness", "", " nous", "さ", "さ"},
+        {"iness", "y", " nous", "さ", "さ"},
+    };
+    for (const Derivation& d : DERIVATIONS) {
+        if (!word.ends_with(d.ending))
+            continue;
+        const std::string base = word.substr(0, word.size() - d.ending.size()) + d.replacement;
+        std::vector<std::string> lines;
+        for (const Reading& r : readings_of(base, ctx, tokens)) {
+            // A noun of an adjective in 的 takes neither 性 nor さ (memorability
+            // is no 印象的性).
+            const bool noun = d.pos[1] == 'n';
+            const bool na = r.letter == 'V' && !(noun && r.stem.ends_with("的"));
+            const bool i = r.letter == 'A' && !r.stem.ends_with("な");
+            if (is_adjective(r) && ((na && d.afterNa) || (i && d.afterI)))
+                lines.push_back(
+                    entry_line(d.pos, ' ', r.stem + (na ? d.afterNa : d.afterI), false));
+        }
+        if (!lines.empty())
+            return make_lines(lines, text, ctx, tokens);
+    }
+    return 0;
 }

@@ -74,9 +74,19 @@ int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* 
 // as wait 5 minutes), the figures' readings first; 0 when the letters name no
 // unit or measure.
 int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* tokens);
-// Readings of a verb written solid after re that no dictionary knows (reapply
-// 再適用する) from the verb's; 0 when the word is none.
-int tok_prefixed_verb(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of a word written solid after re, un, sub or mis that no
+// dictionary knows, from the rest's (reapply 再適用する, unindented
+// インデントされていない, subpartition サブパーティション, misclassification
+// 誤分類); 0 when the word is none.
+int tok_prefixed_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of an adverb in -ly or a noun in -ability or -ness that no
+// dictionary knows from its adjective's (reflexively 反射的に, configurability
+// 設定可能性); 0 when the word is none.
+int tok_derived_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of a noun in -er or -or that no dictionary knows naming the tool
+// of a verb whose する noun is a loanword (serializer シリアライザ); 0 when the
+// word is none.
+int tok_agent_noun(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a lower-case word of at most 32 letters that no dictionary
 // knows, written solid from two loanwords of three letters or more
 // (lockfile ロックファイル, hashtable ハッシュテーブル): the compound noun of

@@ -391,7 +391,9 @@ int tok_fallback(const char* text, LookupRequest* request, TokenBuffer* tokens) 
         return n;
     if ((options & OPT_SPELLING_VARIANTS) && (n = tok_read_variant(text, request, tokens)) != 0)
         return n;
-    if ((options & OPT_DEFAULT_ENTRIES) && ((n = tok_prefixed_verb(text, request, tokens)) != 0 ||
+    if ((options & OPT_DEFAULT_ENTRIES) && ((n = tok_prefixed_word(text, request, tokens)) != 0 ||
+                                            (n = tok_derived_word(text, request, tokens)) != 0 ||
+                                            (n = tok_agent_noun(text, request, tokens)) != 0 ||
                                             (n = tok_solid_compound(text, request, tokens)) != 0))
         return n;
     if (options & OPT_DEFAULT_ENTRIES)

@@ -1,5 +1,6 @@
 // Readers of hyphenated and slashed words, and the on-the-fly entries they
 // make for a hyphen standing alone and for a slashed word read as a noun.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -132,10 +133,18 @@ bool counted_shape(const char* word, int length) {
 // The word that completes a hanging hyphen (the 32- of "32- or 64-bit", the
 // upper- of "upper- and lower-case"): after blanks, commas, and or to and
 // other hanging words, the next word with a hyphen inside; its part from
-// that hyphen on, or "" when none follows.
-std::string_view hanging_completion(const char* text, int after, int end) {
+// that hyphen on. When that word, after a joining word, has no hyphen, the
+// noun after it may be shared (control- or blank characters:
+// control-characters): "-" and that noun, with the word between. An empty
+// completion when none follows.
+struct Completion {
+    std::string text;
+    std::string_view between, noun;  // of a shared noun
+};
+Completion hanging_completion(const char* text, int after, int end) {
     static const char* const JOINS[] = {"and", "or", "to", "nor"};
     int i = after;
+    bool joined = false;
     while (i < end) {
         while (i < end && (text[i] == ' ' || text[i] == ','))
             ++i;
@@ -148,14 +157,47 @@ std::string_view hanging_completion(const char* text, int after, int end) {
         bool join = false;
         for (const char* j : JOINS)
             join = join || word == j;
+        joined = joined || join;
         if (join || (word.size() > 1 && word.back() == '-' && word.find('-') == word.size() - 1))
             continue;
         std::size_t hyphen = word.find('-');
+        if (hyphen == std::string_view::npos && joined && i < end && text[i] == ' ') {
+            from = ++i;
+            while (i < end && std::islower(static_cast<unsigned char>(text[i])))
+                ++i;
+            const std::string_view noun(text + from, size_t(i - from));
+            if (noun.empty() ||
+                (i < end && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '-')))
+                return {};
+            return {"-" + std::string(noun), word, noun};
+        }
         if (hyphen == 0 || hyphen == std::string_view::npos || hyphen + 1 == word.size())
             return {};
-        return word.substr(hyphen);
+        return {std::string(word.substr(hyphen)), {}, {}};
     }
     return {};
+}
+
+// Whether the word standing alone has a dictionary reading of the word class
+// (4 nouns), of any class when wordClass is -1.
+bool has_reading(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
+                 int wordClass) {
+    const std::string alone(word);
+    LookupRequest r = *ctx;
+    r.start = 0;
+    r.firstLength = r.end = uint16_t(alone.size());
+    r.tokenFlags = uint16_t(ctx->tokenFlags & ~TOKEN_SENTENCE_START);
+    r.lookupFlags &= ~(LOOKUP_FALLBACK | LOOKUP_FILTERS);
+    const uint32_t used = tokens->used;
+    const int n = dic_lookup_at(alone.c_str(), &r, tokens);
+    bool found = false;
+    for (int k = 0; k < n && !found; ++k) {
+        const TokenRecord& t = tokens->base[used / TOKEN_SIZE + uint32_t(k)];
+        found = t.length == alone.size() &&
+                (wordClass < 0 || pos_word_class(int(t.code >> 4)) == wordClass);
+    }
+    tokens->used = used;
+    return found;
 }
 
 // Readings of a hanging hyphen's word: those of the word completed by the
@@ -163,11 +205,14 @@ std::string_view hanging_completion(const char* text, int after, int end) {
 // 32ビットの), placed on the word as written.
 int hanging_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     const int pos = ctx->start, length = ctx->firstLength;
-    std::string_view completion = hanging_completion(text, pos + length, ctx->end);
-    if (completion.empty())
+    const Completion completion = hanging_completion(text, pos + length, ctx->end);
+    // A shared noun is one after a word the dictionary knows (not the name
+    // of user- and groupname which).
+    if (completion.text.empty() ||
+        (!completion.noun.empty() && (!has_reading(completion.between, ctx, tokens, -1) ||
+                                      !has_reading(completion.noun, ctx, tokens, 4))))
         return 0;
-    const std::string completed =
-        std::string(text + pos, size_t(length - 1)) + std::string(completion);
+    const std::string completed = std::string(text + pos, size_t(length - 1)) + completion.text;
     LookupRequest r = *ctx;
     r.start = 0;
     r.firstLength = uint16_t(completed.size());

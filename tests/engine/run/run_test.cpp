@@ -12,6 +12,7 @@
 #include "engine/gen/walk.h"
 #include "engine/run/owned_result.h"
 #include "engine/stages/forest.h"
+#include "engine/stages/services.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
 
@@ -1762,6 +1763,8 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Air out the smoke-filled rooms.", 0, "煙で満たされた部屋"},
         // An irregular participle after an adverb, not one loanword.
         {"Avoid poorly-written sections.", 0, "不十分に書かれた部分"},
+        // An adverb before a suffix word is read as before any participle.
+        {"Print the internally-defined symbols.", 0, "に定義されたシンボル"},
         {"The story of the long-forgotten king.", 0, "長く忘れられた王"},
         // A prefix before a name or a capitalised word.
         {"This works only on non-Unix systems.", 0, "非ユニックス"},
@@ -1775,6 +1778,26 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Use this to reapply the filter.", 0, "フィルタを再適用する"},
         {"They replanted the land.", 0, "土地を再び植えた"},
         {"The fine was reimposed.", 0, "再び課された"},
+        // un before a participle of a する verb is what has not been done,
+        // before the verb what undoes it; sub before a loanword is サブ, mis
+        // before a noun 誤.
+        {"The first line is unindented.", 0, "インデントされていない"},
+        {"This command unshares the mount.", 0, "共有解除"},
+        {"The subnodes are listed.", 0, "サブノード"},
+        {"Misclassification of packets is rare.", 0, "誤分類"},
+        // auto before a technical sense is what is done by itself.
+        {"The automount unit is created.", 0, "自動マウント"},
+        // pre and post before a する verb.
+        {"Use the preconfigured profile.", 0, "事前設定された"},
+        {"The postprocessed images are saved.", 0, "後処理された"},
+        // An adverb in -ly or a noun in -ability or -ness no dictionary
+        // knows reads through its adjective.
+        {"Some users reflexively press the key.", 0, "反射的に"},
+        {"Reusability of the code matters.", 0, "再利用可能性"},
+        {"The verboseness of the log can be reduced.", 0, "冗長さ"},
+        // A tool in -er or -or named after a verb whose noun is a loanword;
+        // a native noun (validate 検証する) makes none.
+        {"Start the redirector first.", 0, "リダイレクタ"},
         {"She was a fist-fighter.", 0, "フィストファイター"},
         // A loanword of a compound takes the dictionary's katakana when it
         // sounds like the word (table テーブル), not the spelling's (タブル).
@@ -1782,6 +1805,48 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Certain owners wish to keep their rights.", 0, "一部の所有者"},
         {"A certain man came.", 0, "ある男"},
         {"It is certain that he will come.", 0, "確か"},
+    };
+    expect_parts(cases);
+    // Only a verb's first or technical sense reads after un: unscaled is no
+    // fish left unscaled (ガサガサにされていない).
+    ASSERT_EQ(translate("Unscaled fonts are used.", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("ガサガサ"), std::string_view::npos) << output_;
+    // A word of the loanword list is no prefix and a rest (prefixed is no
+    // 事前修理された).
+    ASSERT_EQ(translate("Each line is prefixed with a dash.", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("修理"), std::string_view::npos) << output_;
+    // A program's name after auto is no everyday verb (autoexpect 期待する).
+    ASSERT_EQ(translate("It starts autoexpect in prompt mode.", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("期待"), std::string_view::npos) << output_;
+}
+
+// A prefix puts its Japanese before its head's (meta-information メタ情報);
+// in a technical document the head takes its technical sense (meta-command
+// メタコマンド, not メタ命令; subpartition サブパーティション, not 下位分割).
+TEST_F(RunUnit, PrefixesTakeTheTechnicalSenseInDocumentation) {
+    const Case everyday[] = {{"The meta-information is kept.", 0, "メタ情報"}};
+    expect_parts(everyday);
+    struct Technical {
+        Technical() { eng_state().technicalDocument = true; }
+        ~Technical() { eng_state().technicalDocument = false; }
+    } technical;
+    const Case cases[] = {
+        {"The meta-commands are listed.", 0, "メタコマンド"},
+        {"List the subpartitions of the disk.", 0, "サブパーティション"},
+    };
+    expect_parts(cases);
+}
+
+// Words of computing the core lexicon has, an irregular verb's participle
+// among them (overlaid).
+TEST_F(RunUnit, WordsOfComputingFromTheCore) {
+    const Case cases[] = {
+        {"The opcode is not supported.", 0, "オペコード"},
+        {"Decompile the class file.", 0, "逆コンパイル"},
+        {"A window is overlaid on the screen.", 0, "重ね"},
+        {"Each process gets a short timeslice.", 0, "タイムスライス"},
+        {"The binary is instrumented for profiling.", 0, "計装"},
+        {"This operation is idempotent.", 0, "べき等"},
     };
     expect_parts(cases);
 }
@@ -1980,17 +2045,29 @@ TEST_F(RunUnit, UnitSymbolsAndVersusJoinTheirNumbersAndNames) {
 
 // Modifiers joined by and or or share the noun and its の (32ビットまたは
 // 64ビットの); a word left hanging on its hyphen takes the second word's
-// part after the hyphen (32- or 64-bit, upper- and lower-case), and a
-// number joined to its unit is never read as a range or a dash around the
-// conjunction.
+// part after the hyphen (32- or 64-bit, upper- and lower-case) or, when the
+// second word has none, the noun after it (control- or blank characters);
+// a noun after a word no dictionary knows (groupname) or a word that is no
+// noun (enabled otherwise) is not shared. A number joined to its unit is
+// never read as a range or a dash around the conjunction.
 TEST_F(RunUnit, JoinedAndHangingModifiersShareTheirNoun) {
     const Case cases[] = {
         {"The program writes 32-bit or 64-bit files.", 0, "32ビットまたは64ビットのファイル"},
         {"Choose 16- or 32-bit colour depth.", 0, "16ビットまたは32ビットの"},
         {"Letters are converted between upper- and lower-case.", 0, "大文字と小文字"},
         {"Set per-user or per-group quotas.", 0, "ごとまたはグループごとの割り当て"},
+        {"Specify control- or blank characters.", 0, "制御文字"},
+        {"Both user- and group names are checked.", 0, "ユーザー名"},
     };
     expect_parts(cases);
+    for (const char* text : {"It is prefixed with no- and enabled otherwise.",
+                             "Allow any user- and groupname which is supported."}) {
+        ASSERT_EQ(translate(text, 0), 0);
+        for (const char* made : {"otherwise", "which"})
+            EXPECT_EQ(std::string_view(output_).find(std::string("-") + made),
+                      std::string_view::npos)
+                << output_;
+    }
 }
 
 // Predicates of the weather said of an empty "it" (AMBIENT) and verbs of
