@@ -57,7 +57,7 @@ location
 = nous:::LOCATION: {位置}
 know
 (v,9900,knew,known)
-= it1:R::AFFAIRS:R{知る} [ON]{を}
+= it1:R::AFFAIRS,RESULTING:R{知る} [ON]{を}
 come
 (v,9900,came,come)
 = ii1:::move:E{くる}
@@ -147,8 +147,8 @@ feel
 = ii2:::IMPRESSION:I{感じる} ([CA]Y{})([CN]{に})
 now
 (adv)
-= av1:::: {今}
-= av1:::: {現在}
+= av1:::LASTING: {今}
+= av1:::LASTING: {現在}
 begin
 (v,9909,began,begun,beginning)
 = it1:::INCEPTIVE:I{始める} [ON]{を}
@@ -242,11 +242,11 @@ place
 =@it1:::placed:K{置く} [ON]{を}
 hold
 (v,9900,held,held)
-= it1::::T{持つ} [ON]{を}
+= it1:::RESULTING:T{持つ} [ON]{を}
 = it1::::X{開催する} [ON<MEETING,MATCH>]{を}
 = it1::::W{行う} [ON<EVENT>]{を}
-= it1::::T{保つ} [ON<CONDITION>]{を}
-= it1::::X{保持する} [ON<INFORMATION>]{を}
+= it1:::RESULTING:T{保つ} [ON<CONDITION>]{を}
+= it1:::RESULTING:X{保持する} [ON<INFORMATION>]{を}
 just
 (adv)
 = av1:::: {ちょうど}
@@ -276,7 +276,7 @@ day
 = nous:::TIME_UNIT: {一日}
 still
 (adv)
-= av1:::: {まだ}
+= av1:::LASTING: {まだ}
 = av1:::: {それでも}
 (a,00)
 =@adj::::V{静かな}
@@ -382,7 +382,7 @@ great
 = adj::::A{大きい}
 include
 (v,0000)
-= it1::::M{含む} [ON]{を}
+= it1:::RESULTING:M{含む} [ON]{を}
 = it1::::I{含まれている} [SN<FUNDS,CONTAINER,DOCUMENT,EVENT>][ON]{が}
 move
 (v,0000)
@@ -1055,7 +1055,7 @@ send
 = it2::::R{送る} ([QN]{に})[ON]{を}
 contain
 (v,0000)
-= it1:R:::M{含む} [ON]{を}
+= it1:R::RESULTING:M{含む} [ON]{を}
 = it1::::I{入っている} [SN<CONTAINER>][ON]{が}
 = it1::::I{含まれている} [SN<DOCUMENT,BOOK,FOOD,SOFTWARE>][ON]{が}
 note
@@ -1302,9 +1302,9 @@ position
 support
 (v,0000)
 = it1::::I{支える} [ON]{を}
-= it1::::X{支持する} [ON]{を}
-= it1::::X{対応する} [SN<SOFTWARE,COMPUTER>][ON]{に}
-= it1:::TECHNICAL:X{サポートする} [ON]{を}
+= it1:::RESULTING:X{支持する} [ON]{を}
+= it1:::RESULTING:X{対応する} [SN<SOFTWARE,COMPUTER>][ON]{に}
+= it1:::TECHNICAL,RESULTING:X{サポートする} [ON]{を}
 (n)
 =@nouc:::HELP,DIRECTED: {支持}
 =@nouc:::HELP,DIRECTED: {支援}
@@ -1708,8 +1708,8 @@ smile
 =@nous:::ACTION: {ほほえみ}
 already
 (adv)
-= av1:::: {すでに}
-= av1:::: {もう}
+= av1:::LASTING: {すでに}
+= av1:::LASTING: {もう}
 history
 (n,0)
 = nouc:::FIELD: {歴史}
@@ -1776,7 +1776,7 @@ measure
 =@nous:::UNIT,MEASURE: {単位}
 break
 (v,9900,broke,broken)
-= it1:::MISHAP:S{壊す} [ON]{を}
+= it1:::MISHAP,RESULTING:S{壊す} [ON]{を}
 = it1:::MISHAP:R{破る} [ON<LAW,SPEECH>]{を}
 = it1:::MISHAP:R{折る} [ON<LIMB,TISSUE>]{を}
 = ii1:::MISHAP:I{壊れる}
@@ -1829,7 +1829,7 @@ base
 = nous:::POSITION: {基礎}
 = nous:::POSITION: {基地}
 (v,0000)
-=@it1::::I{基づかせる} [ON]{を}
+=@it1:::RESULTING:I{基づかせる} [ON]{を}
 care
 (n)
 = nouc:::HELP,DIRECTED: {世話}
@@ -3987,7 +3987,7 @@ aim
 = nous:::PURPOSE: {目的}
 = nous:::PURPOSE: {ねらい}
 (v,0000)
-=@it1::::W{狙う} [ON]{を}
+=@it1:::RESULTING:W{狙う} [ON]{を}
 brush
 (n,0)
 = nous:::TOOL: {ブラシ}
@@ -4552,11 +4552,11 @@ earlier
 enable
 (v,0000)
 = it1:::LETTING:X{可能にする} [ON]{を}
-= it1:::TECHNICAL,LETTING:X{有効にする} [ON]{を}
+= it1:::TECHNICAL,LETTING,RESULTING:X{有効にする} [ON]{を}
 disable
 (v,0000)
 = it1::::X{使えなくする} [ON]{を}
-= it1:::TECHNICAL:X{無効にする} [ON]{を}
+= it1:::TECHNICAL,RESULTING:X{無効にする} [ON]{を}
 favor
 (n,0)
 = nous:::HELP,DIRECTED: {好意}
@@ -4609,7 +4609,7 @@ schedule
 = nous:::DOCUMENT,TOPICAL: {予定表}
 = nous:::PLAN: {スケジュール}
 (v,0000)
-=@it1::::X{予定する} [ON]{を}
+=@it1:::RESULTING:X{予定する} [ON]{を}
 specific
 (a)
 = adj::::O{特定の}
@@ -5410,8 +5410,8 @@ liquid
 locate
 (v,0000)
 = it1::::I{位置を突き止める} [ON]{を}
-= it1:::placed:K{置く} [ON]{を}
-= it1:RP::exist:X{位置する}
+= it1:::placed,RESULTING:K{置く} [ON]{を}
+= it1:RP::exist,RESULTING:X{位置する}
 ordinary
 (a)
 = adj::::O{普通の}
@@ -5732,8 +5732,8 @@ lock
 = nous:::TOOL: {錠}
 = nous:::ACTION,TECHNICAL: {ロック}
 (v,0000)
-=@it1::::I{鍵をかける} [ON]{を}
-=@it1:::TECHNICAL:X{ロックする} [ON]{を}
+=@it1:::RESULTING:I{鍵をかける} [ON]{を}
+=@it1:::TECHNICAL,RESULTING:X{ロックする} [ON]{を}
 medical
 (a)
 = adj::::O{医学の}
@@ -6660,8 +6660,8 @@ restart
 =@nous:::ACTION: {再起動}
 install
 (v,0000)
-= it1::::X{設置する} [ON]{を}
-= it1::::X{インストールする} [ON<SOFTWARE>]{を}
+= it1:::RESULTING:X{設置する} [ON]{を}
+= it1:::RESULTING:X{インストールする} [ON<SOFTWARE>]{を}
 lot
 (n,0)
 = nous:::QUANTITY: {たくさん}
@@ -6892,7 +6892,7 @@ primarily
 = av1:::: {主に}
 reserve
 (v,0000)
-= it1::::X{予約する} [ON]{を}
+= it1:::RESULTING:X{予約する} [ON]{を}
 = it1::::K{取っておく} [ON]{を}
 (n,0)
 =@nous:::QUANTITY: {蓄え}
@@ -8515,7 +8515,7 @@ contemplate
 = it1::::X{熟考する} [ON]{を}
 continually
 (adv)
-= av1:::: {絶えず}
+= av1:::LASTING: {絶えず}
 contribution
 (n,0)
 = nous:::HELP,DIRECTED: {貢献}
@@ -8840,8 +8840,8 @@ concede
 = it1::::I{認める} [ON]{を}
 connect
 (v,0000)
-= it1::::G{つなぐ} [ON]{を}
-= it1::::X{接続する} [ON<MACHINE,SOFTWARE,OBJECT>]{を}
+= it1:::RESULTING:G{つなぐ} [ON]{を}
+= it1:::RESULTING:X{接続する} [ON<MACHINE,SOFTWARE,OBJECT>]{を}
 continuous
 (a)
 = adj::::V{連続的な}
@@ -10291,7 +10291,7 @@ conservative
 = adj::::V{保守的な}
 constantly
 (adv)
-= av1:::: {絶えず}
+= av1:::LASTING: {絶えず}
 creative
 (a)
 = adj::::V{創造的な}
@@ -13666,7 +13666,7 @@ revert
 deprecate
 (v,0000)
 = it1::::X{非難する} [ON]{を}
-= it1:::TECHNICAL:X{非推奨とする} [ON]{を}
+= it1:::TECHNICAL,RESULTING:X{非推奨とする} [ON]{を}
 wrapper
 (n,0)
 = nous:::CLOTHING: {包装紙}

@@ -308,7 +308,7 @@ own
 (a)
 = adj::::O{自身の}
 (v,0000)
-= it1::::X{所有する} [ON]{を}
+= it1:::RESULTING:X{所有する} [ON]{を}
 
 # --- Interrogatives and relatives ---------------------------------------------
 who
@@ -776,7 +776,7 @@ yet
 (conj)
 = cco:::COORDINATING,MAIN_CLAUSE_LINK: {しかし}
 (adv)
-= av1:::: {まだ}
+= av1:::LASTING: {まだ}
 because
 (conj)
 = csb:::: {ので}

@@ -330,13 +330,57 @@ bool use_said(int n) {
     return false;
 }
 
+// Whether an adverb child of v says that a state holds, has been reached or
+// lasts (LASTING: already, still, now, constantly).
+bool state_adverb(int v) {
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "D") && xfr_sense_has(xfr_word_at(c), {"LASTING"}))
+            return true;
+    return false;
+}
+
+// Whether verb v has a phrase of for that says what it is meant for (is
+// optimised for speed, is kept for compatibility): the state it is in. For
+// each, every or all says how often, no aim.
+bool meant_for(int v) {
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (!xfr_head_is(preposition_of(c), "for"))
+            continue;
+        bool each = false;
+        xfr_post_order(c, [&each](int k) {
+            const TransferWord* w = xfr_word_at(k);
+            each = each || (w && w->textBase &&
+                            (strncasecmp(w->textBase, "each", 4) == 0 ||
+                             strncasecmp(w->textBase, "every", 5) == 0 ||
+                             strncasecmp(w->textBase, "all", 3) == 0));
+        });
+        if (!each)
+            return true;
+    }
+    return false;
+}
+
+// Whether the present passive of verb n in software's documentation says
+// what a program does: a main clause whose verb is no verb of a lasting state
+// (RESULTING: supported, installed, connected) or of design, and has no
+// adverb of a state and no aim.
+// A relative clause (the files that are listed) and a that-clause (make sure
+// that it is sorted) name a state.
+bool documented_act(int n, const TransferWord* w) {
+    if (!eng_state().technicalUnit && !eng_state().technicalDocument)
+        return false;
+    return !xfr_is(xfr_at(n).parent, "R5") && !xfr_sense_has(w, {"RESULTING", "DESIGN"}) &&
+           !state_adverb(n) && !meant_for(n);
+}
+
 // A present passive (is, are, am) of a main or relative clause says what
 // holds, the state the act left (英語は多くの国で話されている, 電源コードが接続
 // されている, 山は雪で覆われている): ている. An auxiliary over it (will, must, can), an adverbial
 // clause (when the button is pressed: 押されると), a clause under a condition
 // (if it does not exist, the file is created: 作成される), an adverb of
 // frequency (毎朝焼かれる) and in documentation a source (標準入力から読み込
-// まれる) keep the plain form.
+// まれる) keep the plain form, and so does in documentation what a program
+// does (上書きされる).
 void present_passive(int n) {
     constexpr uint32_t PASSIVE_ONLY = 0x40000;  // a sense of the passive (見つかる)
     TransferWord* w = xfr_word_at(n);
@@ -375,6 +419,10 @@ void present_passive(int n) {
         return;
     // So is what a program does to its data (the option is ignored: 無視される).
     if (present && xfr_sense_has(w, {"HANDLING"}))
+        return;
+    // So is what documentation says a program does (the file is overwritten:
+    // 上書きされる), but for a verb of a lasting state and a state reached.
+    if (present && documented_act(n, w))
         return;
     if (present || beLeftOut)
         w->equivFlags |= EQUIV_PROGRESSIVE;

@@ -900,16 +900,36 @@ TEST_F(EngTranslate, InfinitiveWithoutItsObjectActsOnTheVerbsObject) {
 }
 
 // A present passive of using with what it is for, or of handling data, says
-// what is done each time (使われる, 無視される); others say the state
-// (話されている).
+// what is done each time (使われる, 無視される); in general prose others say
+// the state (話されている).
 TEST_F(EngTranslate, WhatAThingIsUsedForIsDoneEachTime) {
     expectHoldsIn({
         {"KT", "This option is used to set the mode.", "設定するのに使われる。", "ている"},
         {"KT", "The value is used for debugging.", "使われる。", "ている"},
         {"K", "English is spoken in many countries.", "話されている。", "話される。"},
-        // So is what a program does to its data; a place keeps its state.
+        // So is what a program does to its data, and where it puts it.
         {"KT", "This option is ignored.", "無視される。", "ている"},
-        {"KT", "The data is stored on the server.", "されている。", "される。"},
+        {"KT", "The data is stored on the server.", "保存される。", "ている"},
+    });
+}
+
+// In documentation a present passive of a main clause says what the program
+// does (上書きされる, 作成されない); a verb of a lasting state, an adverb of a
+// state reached, what a thing is meant for, a relative clause and a
+// that-clause keep the state (インストールされている).
+TEST_F(EngTranslate, DocumentationSaysWhatTheProgramDoes) {
+    expectHoldsIn({
+        {"KT", "The file is overwritten.", "上書きされる。", "ている"},
+        {"KT", "This option is passed to the linker.", "渡される。", "ている"},
+        {"KT", "No temporary files are created.", "作成されない。", "ていない"},
+        {"KT", "The command is executed in a subshell.", "実行される。", "ている"},
+        {"KT", "The script is executed for each commit.", "実行される。", "ている"},
+        {"KT", "The device is connected to the network.", "接続されている。", "される。"},
+        {"KT", "The package is already installed.", "インストールされている。", "される。"},
+        {"KT", "The output is optimised for speed.", "最適化されている。", "される。"},
+        {"KT", "The command is designed to work without user interaction.", "設計されている。",
+         "される。"},
+        {"KT", "Make sure that the power cord is connected.", "ていること", "れること"},
     });
 }
 
