@@ -1680,6 +1680,15 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"enable the cache (default: yes)", "（デフォルトはyes）", "はい"},
         {"set the mode (default: off)", "（デフォルトはoff）", "離れて"},
         {"read from a file (default: stdin)", "（デフォルトは標準入力）", "stdin"},
+        // So is such a value after Defaults to, and the values of a list
+        // after default or values and be, nouns, adjectives and adverbs
+        // alike, when one of them is no noun; never there denies nothing.
+        // Another subject's list is translated.
+        {"Defaults to none.", "デフォルトはnone。", "どれも"},
+        {"Possible values are always, auto and never.", "always、auto、neverである", "決して"},
+        {"Valid values are yes, no and auto.", "yes、no、auto", "はい"},
+        {"Possible values are foo, bar and baz.", "foo、bar、baz", "酒場"},
+        {"The colors are red, green and blue.", "赤", "red"},
         // A note in brackets that is a noun or an adjective stays a phrase:
         // no copula inside the brackets.
         {"Use a fast (SIGALRM) timer.", "（SIGALRM）", "である"},
