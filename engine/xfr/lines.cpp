@@ -74,6 +74,30 @@ void keep_values(int v, bool alone = true) {
             keep_as_written(c);
 }
 
+// Whether the noun w, alone or last in a compound (default value), is the
+// default or a value.
+bool names_setting(const TransferWord* w) {
+    if (!w || !w->textBase)
+        return false;
+    const char* space = std::strrchr(w->textBase, ' ');
+    const char* last = space ? space + 1 : w->textBase;
+    return std::strcmp(last, "default") == 0 || std::strcmp(last, "value") == 0;
+}
+
+// Whether no word but punctuation follows node c's word (The default is
+// off., not The default is always on.).
+bool last_word(int c) {
+    const XfrState& g = xfr_state();
+    const TransferWord* w = xfr_word_at(c);
+    for (int i = 0; w && i < g.wordCount; ++i) {
+        const TransferWord& o = g.words[i];
+        if (o.sourceStart != 0xFFFF && o.sourceStart > w->sourceStart && o.textBase &&
+            std::isalnum(static_cast<unsigned char>(o.textBase[0])))
+            return false;
+    }
+    return w != nullptr;
+}
+
 // The complement of be after the noun default or value (The default is none.
 // Possible values are always, auto and never.) and the object of one of
 // (Takes one of none, reboot or exit.) name settings; a value's one word is
@@ -86,8 +110,18 @@ void setting_values(int n) {
         return;
     }
     const int subject = node_child(n, 'S');
+    // An adverb last after the default or a value and be is the value (The
+    // default is off.): the complement of the copula, as written.
+    const int adverb = node_child(n, 'D');
+    if (xfr_is(subject, "S") && names_setting(xfr_word_at(subject)) &&
+        xfr_head_is(xfr_word_at(n), "be") && one_word(adverb) && last_word(adverb) &&
+        bare_value(xfr_word_at(adverb))) {
+        xfr_at(adverb).category = 'C';
+        xfr_at(n).formFlags |= XFR_COPULA;
+        keep_as_written(adverb);
+    }
     if (!(xfr_at(n).formFlags & XFR_COPULA) || subject == XFR_NONE ||
-        !xfr_head_in(xfr_word_at(subject), {"default", "value"}))
+        !names_setting(xfr_word_at(subject)))
         return;
     const bool alone = xfr_head_is(xfr_word_at(subject), "default");
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)

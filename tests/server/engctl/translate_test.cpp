@@ -1689,6 +1689,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Valid values are yes, no and auto.", "yes、no、auto", "はい"},
         {"Possible values are foo, bar and baz.", "foo、bar、baz", "酒場"},
         {"The colors are red, green and blue.", "赤", "red"},
+        // One adverb ending the sentence after be is such a value too, and
+        // so are the values after one of.
+        {"The default value is off.", "値はoffである", "離れて"},
+        {"The mode must be one of always, never or auto.", "always、never", "決して"},
         // A note in brackets that is a noun or an adjective stays a phrase:
         // no copula inside the brackets.
         {"Use a fast (SIGALRM) timer.", "（SIGALRM）", "である"},
