@@ -110,6 +110,15 @@ void setting_values(int n) {
         return;
     }
     const int subject = node_child(n, 'S');
+    // An adverb last after the verb default to is the value it takes (This
+    // option defaults to off.): its object, as written.
+    const int taken = node_child(n, 'D');
+    if (xfr_head_is(w, "default to") && node_child(n, 'O') == XFR_NONE && one_word(taken) &&
+        last_word(taken) && bare_value(xfr_word_at(taken))) {
+        xfr_at(taken).category = 'O';
+        keep_as_written(taken);
+        return;
+    }
     // An adverb last after the default or a value and be is the value (The
     // default is off.): the complement of the copula, as written.
     const int adverb = node_child(n, 'D');

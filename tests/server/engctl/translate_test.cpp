@@ -1693,6 +1693,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // so are the values after one of.
         {"The default value is off.", "値はoffである", "離れて"},
         {"The mode must be one of always, never or auto.", "always、never", "決して"},
+        {"The cache defaults to off.", "offをデフォルトとする", "離れて"},
         // A note in brackets that is a noun or an adjective stays a phrase:
         // no copula inside the brackets.
         {"Use a fast (SIGALRM) timer.", "（SIGALRM）", "である"},
