@@ -104,6 +104,16 @@ bool last_word(int c) {
 // its state (The value is too large.), a default's a setting.
 void setting_values(int n) {
     const TransferWord* w = xfr_word_at(n);
+    // The meaning after a value and an equals sign (0 = off) is a setting
+    // when it is no noun.
+    const int value = xfr_at(n).firstChild;
+    const int sign = xfr_valid(value) ? xfr_at(value).nextSibling : XFR_NONE;
+    if (xfr_is(value, "A") && xfr_pos_is(xfr_word_at(value), "num") && xfr_is(sign, "A") &&
+        xfr_text_is(xfr_word_at(sign), "=") && !xfr_valid(xfr_at(sign).nextSibling) &&
+        bare_value(w)) {
+        keep_as_written(n);
+        return;
+    }
     if (xfr_is(n, "P") && xfr_head_is(w, "of") &&
         xfr_text_is(xfr_word_at(xfr_at(n).parent), "one")) {
         keep_values(node_child(n, 'O'));

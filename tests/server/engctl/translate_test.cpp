@@ -1694,6 +1694,11 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"The default value is off.", "値はoffである", "離れて"},
         {"The mode must be one of always, never or auto.", "always、never", "決して"},
         {"The cache defaults to off.", "offをデフォルトとする", "離れて"},
+        // A value and a meaning that is no noun after an equals sign, in a
+        // note, keep both as written; a noun meaning is translated.
+        {"set the mode (0 = off, 1 = on)", "（0 = off、1 = on）", "離れて"},
+        {"Exit status (0 = success, 1 = failure).", "成功", "success"},
+        {"Valid values are on, off and auto.", "on、off、auto", "離れて"},
         // A note in brackets that is a noun or an adjective stays a phrase:
         // no copula inside the brackets.
         {"Use a fast (SIGALRM) timer.", "（SIGALRM）", "である"},
