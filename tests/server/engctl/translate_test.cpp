@@ -1694,6 +1694,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"The default value is off.", "値はoffである", "離れて"},
         {"The mode must be one of always, never or auto.", "always、never", "決して"},
         {"The cache defaults to off.", "offをデフォルトとする", "離れて"},
+        // Such a list with no conjunction, and with a pronoun (none) in it.
+        {"Possible values are always, auto, never.", "always、auto、never", "いつも"},
+        {"Takes one of none, reboot or exit.", "none、reboot", "どれも"},
         // A value and a meaning that is no noun after an equals sign, in a
         // note, keep both as written; a noun meaning is translated.
         {"set the mode (0 = off, 1 = on)", "（0 = off、1 = on）", "離れて"},
