@@ -1697,6 +1697,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // Such a list with no conjunction, and with a pronoun (none) in it.
         {"Possible values are always, auto, never.", "always、auto、never", "いつも"},
         {"Takes one of none, reboot or exit.", "none、reboot", "どれも"},
+        {"Accepts one of none, all, auto.", "none、all、auto", "すべて"},
         // A value and a meaning that is no noun after an equals sign, in a
         // note, keep both as written; a noun meaning is translated.
         {"set the mode (0 = off, 1 = on)", "（0 = off、1 = on）", "離れて"},
