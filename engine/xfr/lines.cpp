@@ -23,6 +23,131 @@ int start_of(int n) {
     return node_first_word_start(n);
 }
 
+// A one-word value that is no noun or number (yes, off, none), or has no
+// Japanese of its own (no): a setting, written as it stands.
+bool bare_value(const TransferWord* said) {
+    return said && said->equivText && said->textBase && !std::strchr(said->textBase, ' ') &&
+           (!*said->equivText ||
+            !(xfr_pos_is(said, "no") || xfr_pos_is(said, "num") || xfr_pos_is(said, "na")));
+}
+
+// Whether node c is one word with nothing under it.
+bool one_word(int c) {
+    const TransferWord* w = xfr_word_at(c);
+    return w && w->textBase && !std::strchr(w->textBase, ' ') && !xfr_valid(xfr_at(c).firstChild);
+}
+
+void keep_as_written(int c) {
+    TransferWord* w = xfr_word_at(c);
+    w->equivText = w->textBase;
+    w->conjType = 0;
+    // A value denies nothing (never): its negation leaves the predicate.
+    w->equivFlags &= ~EQUIV_NEGATION;
+    xfr_at(c).formFlags &= ~NODE_NEGATION;
+}
+
+// The values a setting takes (always, auto and never; yes or no): a bare
+// value alone, or a list of one-word items one of which is bare, whose
+// items are then all settings (いつも、オート、決して would say nothing).
+void keep_values(int v, bool alone = true) {
+    if (one_word(v)) {
+        if (alone && bare_value(xfr_word_at(v)))
+            keep_as_written(v);
+        return;
+    }
+    if (!xfr_valid(v) || xfr_at(v).word >= 0)
+        return;
+    int items = 0;
+    bool bare = false;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (!xfr_is(c, "*"))
+            continue;
+        if (!one_word(c))
+            return;
+        ++items;
+        bare = bare || bare_value(xfr_word_at(c));
+    }
+    if (items < 2 || !bare)
+        return;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "*"))
+            keep_as_written(c);
+}
+
+// Whether the noun w, alone or last in a compound (default value), is the
+// default or a value.
+bool names_setting(const TransferWord* w) {
+    if (!w || !w->textBase)
+        return false;
+    const char* space = std::strrchr(w->textBase, ' ');
+    const char* last = space ? space + 1 : w->textBase;
+    return std::strcmp(last, "default") == 0 || std::strcmp(last, "value") == 0;
+}
+
+// Whether no word but punctuation follows node c's word (The default is
+// off., not The default is always on.).
+bool last_word(int c) {
+    const XfrState& g = xfr_state();
+    const TransferWord* w = xfr_word_at(c);
+    for (int i = 0; w && i < g.wordCount; ++i) {
+        const TransferWord& o = g.words[i];
+        if (o.sourceStart != 0xFFFF && o.sourceStart > w->sourceStart && o.textBase &&
+            std::isalnum(static_cast<unsigned char>(o.textBase[0])))
+            return false;
+    }
+    return w != nullptr;
+}
+
+// The complement of be after the noun default or value (The default is none.
+// Possible values are always, auto and never.) and the object of one of
+// (Takes one of none, reboot or exit.) name settings; a value's one word is
+// its state (The value is too large.), a default's a setting.
+void setting_values(int n) {
+    const TransferWord* w = xfr_word_at(n);
+    // The meaning after a value and an equals sign (0 = off) is a setting
+    // when it is no noun.
+    const int value = xfr_at(n).firstChild;
+    const int sign = xfr_valid(value) ? xfr_at(value).nextSibling : XFR_NONE;
+    if (xfr_is(value, "A") && xfr_pos_is(xfr_word_at(value), "num") && xfr_is(sign, "A") &&
+        xfr_text_is(xfr_word_at(sign), "=") && !xfr_valid(xfr_at(sign).nextSibling) &&
+        bare_value(w)) {
+        keep_as_written(n);
+        return;
+    }
+    if (xfr_is(n, "P") && xfr_head_is(w, "of") &&
+        xfr_text_is(xfr_word_at(xfr_at(n).parent), "one")) {
+        keep_values(node_child(n, 'O'));
+        return;
+    }
+    const int subject = node_child(n, 'S');
+    // An adverb last after the verb default to is the value it takes (This
+    // option defaults to off.): its object, as written.
+    const int taken = node_child(n, 'D');
+    if (xfr_head_is(w, "default to") && node_child(n, 'O') == XFR_NONE && one_word(taken) &&
+        last_word(taken) && bare_value(xfr_word_at(taken))) {
+        xfr_at(taken).category = 'O';
+        keep_as_written(taken);
+        return;
+    }
+    // An adverb last after the default or a value and be is the value (The
+    // default is off.): the complement of the copula, as written.
+    const int adverb = node_child(n, 'D');
+    if (xfr_is(subject, "S") && names_setting(xfr_word_at(subject)) &&
+        xfr_head_is(xfr_word_at(n), "be") && one_word(adverb) && last_word(adverb) &&
+        bare_value(xfr_word_at(adverb))) {
+        xfr_at(adverb).category = 'C';
+        xfr_at(n).formFlags |= XFR_COPULA;
+        keep_as_written(adverb);
+    }
+    if (!(xfr_at(n).formFlags & XFR_COPULA) || subject == XFR_NONE ||
+        !names_setting(xfr_word_at(subject)))
+        return;
+    const bool alone = xfr_head_is(xfr_word_at(subject), "default");
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "C"))
+            keep_values(c, alone);
+}
+
 // A line that opens with the noun default and its to-phrase (Defaults to the
 // current directory.) says what the default is: the noun as the topic and
 // the value after it, before the stop (デフォルトは現在のディレクトリ。).
@@ -44,6 +169,7 @@ void default_value(int n) {
     if (value == XFR_NONE)
         return;
     w->equivText = "デフォルトは";
+    keep_values(value);
     xfr_set_particle(value, "");
     xfr_word_at(xfr_at(value).marker)->equivText = "";
     xfr_move(value, xfr_at(n).parent, n);
@@ -92,10 +218,7 @@ void default_after_colon(int n) {
     // or number (yes, off), or has no Japanese of its own (no), is the
     // setting as it is written, wherever it stands: デフォルトはno.
     const TransferWord* said = xfr_word_at(value);
-    const bool bare =
-        said && said->equivText && said->textBase && !std::strchr(said->textBase, ' ') &&
-        (!*said->equivText ||
-         !(xfr_pos_is(said, "no") || xfr_pos_is(said, "num") || xfr_pos_is(said, "na")));
+    const bool bare = bare_value(said);
     if (said && said->equivText && (!owned || bare) && !xfr_valid(xfr_at(value).firstChild)) {
         const char* text = bare ? said->textBase : said->equivText;
         const int at = pool_add((std::string("デフォルトは") + text).c_str());
@@ -462,6 +585,10 @@ int xfr_last_start(int n) {
         if (!xfr_is(c, "Y"))
             last = std::max(last, xfr_last_start(c));
     return last;
+}
+
+void xfr_setting_values(int n) {
+    xfr_post_order(n, setting_values);
 }
 
 void xfr_line_idioms(int n) {

@@ -706,6 +706,7 @@ void xfr_open_lists(int n) {
 void xfr_run_passes(int unitFlags) {
     bool direct = unitFlags & XFR_DIRECT_ORDER;
     xfr_category_repair(0);
+    xfr_setting_values(0);
     xfr_closing_appositions(0);
     xfr_whether_objects(0);
     xfr_noun_infinitives(0);

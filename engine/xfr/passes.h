@@ -76,7 +76,8 @@ void xfr_coordinated_verbs(int n);
 void xfr_commands_and_consequences(int n);
 // A bracketed note on a predicate becomes a note written after it.
 void xfr_predicate_notes(int n);
-void xfr_line_idioms(int n);  // デフォルトはX, 例：, ではなく, かどうか, 以降
+void xfr_setting_values(int n);  // Possible values are always, auto and never.
+void xfr_line_idioms(int n);     // デフォルトはX, 例：, ではなく, かどうか, 以降
 void xfr_steps_after_then(int n);  // 表示して終了する (print it, then exit)
 void xfr_ranges(int n);
 void xfr_rates(int n);

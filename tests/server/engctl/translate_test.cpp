@@ -1795,6 +1795,29 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"enable the cache (default: yes)", "（デフォルトはyes）", "はい"},
         {"set the mode (default: off)", "（デフォルトはoff）", "離れて"},
         {"read from a file (default: stdin)", "（デフォルトは標準入力）", "stdin"},
+        // So is such a value after Defaults to, and the values of a list
+        // after default or values and be, nouns, adjectives and adverbs
+        // alike, when one of them is no noun; never there denies nothing.
+        // Another subject's list is translated.
+        {"Defaults to none.", "デフォルトはnone。", "どれも"},
+        {"Possible values are always, auto and never.", "always、auto、neverである", "決して"},
+        {"Valid values are yes, no and auto.", "yes、no、auto", "はい"},
+        {"Possible values are foo, bar and baz.", "foo、bar、baz", "酒場"},
+        {"The colors are red, green and blue.", "赤", "red"},
+        // One adverb ending the sentence after be is such a value too, and
+        // so are the values after one of.
+        {"The default value is off.", "値はoffである", "離れて"},
+        {"The mode must be one of always, never or auto.", "always、never", "決して"},
+        {"The cache defaults to off.", "offをデフォルトとする", "離れて"},
+        // Such a list with no conjunction, and with a pronoun (none) in it.
+        {"Possible values are always, auto, never.", "always、auto、never", "いつも"},
+        {"Takes one of none, reboot or exit.", "none、reboot", "どれも"},
+        {"Accepts one of none, all, auto.", "none、all、auto", "すべて"},
+        // A value and a meaning that is no noun after an equals sign, in a
+        // note, keep both as written; a noun meaning is translated.
+        {"set the mode (0 = off, 1 = on)", "（0 = off、1 = on）", "離れて"},
+        {"Exit status (0 = success, 1 = failure).", "成功", "success"},
+        {"Valid values are on, off and auto.", "on、off、auto", "離れて"},
         // A note in brackets that is a noun or an adjective stays a phrase:
         // no copula inside the brackets.
         {"Use a fast (SIGALRM) timer.", "（SIGALRM）", "である"},
