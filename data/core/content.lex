@@ -4945,7 +4945,7 @@ hurt
 = ii1::::M{痛む}
 ignore
 (v,0000)
-= it1::::X{無視する} [ON]{を}
+= it1:::HANDLING:X{無視する} [ON]{を}
 = it1:::TECHNICAL,HANDLING:X{無視する} [ON]{を}
 lean
 (v,0000)
@@ -6660,8 +6660,8 @@ restart
 =@nous:::ACTION: {再起動}
 install
 (v,0000)
-= it1:::RESULTING:X{設置する} [ON]{を}
-= it1:::RESULTING:X{インストールする} [ON<SOFTWARE>]{を}
+= it1::::X{設置する} [ON]{を}
+= it1::::X{インストールする} [ON<SOFTWARE>]{を}
 lot
 (n,0)
 = nous:::QUANTITY: {たくさん}

@@ -362,8 +362,8 @@ bool meant_for(int v) {
 
 // Whether the present passive of verb n in software's documentation says
 // what a program does: a main clause whose verb is no verb of a lasting state
-// (RESULTING: supported, installed, connected) or of design, and has no
-// adverb of a state and no aim.
+// (RESULTING: supported, connected) or of design, and has no adverb of a
+// state and no aim.
 // A relative clause (the files that are listed) and a that-clause (make sure
 // that it is sorted) name a state.
 bool documented_act(int n, const TransferWord* w) {
@@ -394,8 +394,8 @@ void present_passive(int n) {
     bool present = false;
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         const TransferWord* x = xfr_is(c, "X") ? xfr_word_at(c) : nullptr;
-        if (x && !(xfr_head_is(x, "be") &&
-                   (!std::strcmp(x->posName, "bevs") || !std::strcmp(x->posName, "bevp"))))
+        // are has a headword of its own: the present forms of be by their class.
+        if (x && std::strcmp(x->posName, "bevs") != 0 && std::strcmp(x->posName, "bevp") != 0)
             return;
         present = present || x;
     }
@@ -417,8 +417,9 @@ void present_passive(int n) {
     // 設定するのに使われる, 日付として使われる.
     if (present && xfr_sense_has(w, {"SPENDING"}) && use_said(n))
         return;
-    // So is what a program does to its data (the option is ignored: 無視される).
-    if (present && xfr_sense_has(w, {"HANDLING"}))
+    // So is what a program does to its data (the option is ignored: 無視される),
+    // but for a that-clause, which names the state (無視されていることに注意).
+    if (present && !xfr_is(xfr_at(n).parent, "5") && xfr_sense_has(w, {"HANDLING"}))
         return;
     // So is what documentation says a program does (the file is overwritten:
     // 上書きされる), but for a verb of a lasting state and a state reached.

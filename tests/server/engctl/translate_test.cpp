@@ -930,6 +930,10 @@ TEST_F(EngTranslate, DocumentationSaysWhatTheProgramDoes) {
         {"KT", "The command is designed to work without user interaction.", "設計されている。",
          "される。"},
         {"KT", "Make sure that the power cord is connected.", "ていること", "れること"},
+        {"KT", "Lists the packages that are installed.", "インストールされている", "される"},
+        {"KT", "These formats are supported.", "サポートされている。", "される。"},
+        // are and am are present passives as is is.
+        {"K", "These languages are spoken in many countries.", "話されている。", "話される。"},
     });
 }
 
@@ -1932,7 +1936,7 @@ TEST_F(EngTranslate, ConditionsAndAdverbsOfDocumentationWhole) {
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "The following are recognized."),
               "次のものは認識される。");  // accepted
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "The following options are supported."),
-              "次のオプションはサポートされる。");  // accepted
+              "次のオプションはサポートされている。");
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "See also git-log(1)."), "git-log(1)も参照する。");
     EXPECT_EQ(simple(ENG_KIND_PLAIN, "The accepted values are: 0 and 1."),
               "受け付けられた値は0と1である。");  // accepted
