@@ -31,10 +31,16 @@ bool bare_value(const TransferWord* said) {
             !(xfr_pos_is(said, "no") || xfr_pos_is(said, "num") || xfr_pos_is(said, "na")));
 }
 
-// Whether node c is one word with nothing under it.
+// Whether node c is one word with nothing under it but a note in brackets
+// (auto (default)).
 bool one_word(int c) {
     const TransferWord* w = xfr_word_at(c);
-    return w && w->textBase && !std::strchr(w->textBase, ' ') && !xfr_valid(xfr_at(c).firstChild);
+    if (!w || !w->textBase || std::strchr(w->textBase, ' '))
+        return false;
+    for (int k = xfr_at(c).firstChild; xfr_valid(k); k = xfr_at(k).nextSibling)
+        if (!xfr_is(k, "$"))
+            return false;
+    return true;
 }
 
 void keep_as_written(int c) {
@@ -100,7 +106,8 @@ bool last_word(int c) {
 
 // The complement of be after the noun default or value (The default is none.
 // Possible values are always, auto and never.) and the object of one of
-// (Takes one of none, reboot or exit.) name settings; a value's one word is
+// (Takes one of none, reboot or exit; none of always, never or auto) name
+// settings; a value's one word is
 // its state (The value is too large.), a default's a setting.
 void setting_values(int n) {
     const TransferWord* w = xfr_word_at(n);
@@ -115,8 +122,8 @@ void setting_values(int n) {
         return;
     }
     if (xfr_is(n, "P") && xfr_head_is(w, "of") &&
-        xfr_text_is(xfr_word_at(xfr_at(n).parent), "one")) {
-        keep_values(node_child(n, 'O'));
+        xfr_text_in(xfr_word_at(xfr_at(n).parent), {"one", "none", "any", "either", "neither"})) {
+        keep_values(node_child(n, 'O'), false);
         return;
     }
     const int subject = node_child(n, 'S');

@@ -314,6 +314,82 @@ TEST_F(PassTest, WordsOfDegreeAndDeterminers) {
     }
 }
 
+// The values of a setting are written as they stand: a list of one-word
+// values after value and be when one of them is no noun, a lone word after
+// default and be, the items after one of, and a meaning after a number and
+// an equals sign. A list of nouns, another subject's list and a lone word
+// after a value stay translated.
+TEST_F(PassTest, SettingValuesStayAsWritten) {
+    struct Word {
+        int node;
+        const char* english;
+        const char* pos;
+    };
+    struct Case {
+        const char* name;
+        std::vector<TreeNode> tree;
+        std::vector<Word> words;
+        const char* after;
+    };
+    const std::vector<TreeNode> list = {{-1, '1'},         {0, 'V', "だ"},   {1, 'S', "値"},
+                                        {1, 'C'},          {3, '*', "はい"}, {3, '&', "と"},
+                                        {3, '*', "オート"}};
+    const std::vector<TreeNode> lone = {{-1, '1'}, {0, 'V', "だ"}, {1, 'S', "値"}, {1, 'C', "空"}};
+    const Case cases[] = {
+        {"values with one that is no noun",
+         list,
+         {{2, "value", "nous"}, {4, "yes", "av1"}, {5, "and", "cco"}, {6, "auto", "nous"}},
+         "1(V=だ(S=値 C(*=yes &=と *=auto)))"},
+        {"values that are all nouns",
+         list,
+         {{2, "value", "nous"}, {4, "cat", "nous"}, {5, "and", "cco"}, {6, "auto", "nous"}},
+         "1(V=だ(S=値 C(*=はい &=と *=オート)))"},
+        {"another subject's list",
+         list,
+         {{2, "color", "nous"}, {4, "yes", "av1"}, {5, "and", "cco"}, {6, "auto", "nous"}},
+         "1(V=だ(S=値 C(*=はい &=と *=オート)))"},
+        {"a lone word after default",
+         lone,
+         {{2, "default", "nous"}, {3, "empty", "adj"}},
+         "1(V=だ(S=値 C=empty))"},
+        {"a lone word after value",
+         lone,
+         {{2, "value", "nous"}, {3, "empty", "adj"}},
+         "1(V=だ(S=値 C=空))"},
+        {"the items after one of",
+         {{-1, '1'},
+          {0, 'O', "1つ"},
+          {1, 'P', "の"},
+          {2, 'O'},
+          {3, '*', "どれも"},
+          {3, '&', "または"},
+          {3, '*', "出口"}},
+         {{1, "one", "numc"}, {2, "of", "pre"}, {4, "none", "pn1c"}, {6, "exit", "nous"}},
+         "1(O=1つ(P=の(O(*=none &=または *=exit))))"},
+        {"a meaning after a number and an equals sign",
+         {{-1, '1'}, {0, 'N', "離れて"}, {1, 'A', "0"}, {1, 'A', "="}},
+         {{1, "off", "av1"}, {2, "0", "numc"}, {3, "=", "namc"}},
+         "1(N=off(A=0 A==))"},
+        {"a noun meaning",
+         {{-1, '1'}, {0, 'N', "成功"}, {1, 'A', "0"}, {1, 'A', "="}},
+         {{1, "success", "nous"}, {2, "0", "numc"}, {3, "=", "namc"}},
+         "1(N=成功(A=0 A==))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.tree);
+        if (c.tree[1].category == 'V')
+            xfr_node(1)->formFlags = XFR_COPULA;
+        for (const Word& w : c.words) {
+            TransferWord& word = word_of(w.node);
+            word.textBase = w.english;
+            std::memcpy(word.posName, w.pos, 4);
+        }
+        xfr_setting_values(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
 // A possessive that names the clause's own subject writes nothing (I washed
 // my car: 私は、車を洗った), on an object and on an object's prepositional
 // phrase; one naming someone else stays.

@@ -1817,6 +1817,9 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Possible values are always, auto, never.", "always、auto、never", "いつも"},
         {"Takes one of none, reboot or exit.", "none、reboot", "どれも"},
         {"Accepts one of none, all, auto.", "none、all、auto", "すべて"},
+        // So after none of; a lone word after any of stays a word.
+        {"It is used if none of yes, no or auto is given.", "yes、no", "はい"},
+        {"Setting any of these implies always.", "これら", "these"},
         // A value and a meaning that is no noun after an equals sign, in a
         // note, keep both as written; a noun meaning is translated.
         {"set the mode (0 = off, 1 = on)", "（0 = off、1 = on）", "離れて"},
