@@ -113,7 +113,9 @@ int ParseCompletion::build(int w, uint16_t parent) {
     for (int i = 0; i < count; ++i) {
         const PrsWorkNode& c = work[kids[i]];
         if (c.category == PRS_LEAF) {
-            if (int st = addWord(k, c.reading); st < 0)
+            // A piece of a unit no phrase spanned that is this word alone.
+            bool alone = prs_forest().fallback && parent == 0 && count == 1;
+            if (int st = addWord(k, c.reading, alone); st < 0)
                 return st;
             continue;
         }
@@ -128,18 +130,65 @@ int ParseCompletion::build(int w, uint16_t parent) {
     return k;
 }
 
-// Folds a word leaf into its node and loads its reading.
-int ParseCompletion::addWord(int node, uint16_t readingIndex) {
+// Loads a reading's dictionary record when it is not loaded yet.
+int ParseCompletion::load(ReadingEntry& r) {
+    if (r.record)
+        return 0;
+    uint8_t* rec = nullptr;
+    if (int st = dic_get_record(r.token->kind, r.token->id, &rec); st != 0)
+        return record_engine_status(r.token->kind, st);
+    if (prs_attach_record(&r, rec) != 0)
+        r.equivCount = 0;
+    return 0;
+}
+
+// Whether one of a loaded reading's equivalents has text.
+bool ParseCompletion::spoken(const ReadingEntry& r) {
+    if (!r.record || r.equivCount == READING_NOT_LOADED)
+        return false;
+    const char* text = reinterpret_cast<const char*>(r.record + r.headOffset);
+    for (int i = 0; i < r.equivCount; ++i)
+        if (text[prs_sense(r, r.token->field + i).equivalent])
+            return true;
+    return false;
+}
+
+// A word that stands alone as a piece of a unit no phrase spanned is read
+// with a reading that says something when its own says nothing (no as a
+// determiner has no equivalent; alone it is the answer いいえ): the first of
+// the word's other readings over the same text with an equivalent. A word
+// none of whose readings has one (an article alone) keeps its own.
+int ParseCompletion::spokenReading(uint16_t* readingIndex) {
+    ReadingEntry& own = prs_work().readings[*readingIndex];
+    if (int st = load(own); st < 0 || spoken(own) || !inSearch(own.token))
+        return st;
+    const PrsSearch& s = prs_search();
+    for (int i = 0; i < s.tokenCount; ++i) {
+        ReadingEntry& other = prs_work().readings[i];
+        if (i == *readingIndex || s.tokens[i].start != own.token->start ||
+            s.tokens[i].length != own.token->length)
+            continue;
+        if (int st = load(other); st < 0)
+            return st;
+        if (spoken(other)) {
+            *readingIndex = uint16_t(i);
+            return 0;
+        }
+    }
+    return 0;
+}
+
+// Folds a word leaf into its node and loads its reading; a word that is a
+// piece alone takes a reading that says something.
+int ParseCompletion::addWord(int node, uint16_t readingIndex, bool alone) {
     if (wordCount_ >= wordLimit_)
         return -9;
+    if (alone)
+        if (int st = spokenReading(&readingIndex); st < 0)
+            return st;
     ReadingEntry& r = prs_work().readings[readingIndex];
-    if (!r.record) {
-        uint8_t* rec = nullptr;
-        if (int st = dic_get_record(r.token->kind, r.token->id, &rec); st != 0)
-            return record_engine_status(r.token->kind, st);
-        if (prs_attach_record(&r, rec) != 0)
-            r.equivCount = 0;
-    }
+    if (int st = load(r); st < 0)
+        return st;
     if (!nodes_[node].hasWord)
         nodes_[node].word = uint16_t(wordCount_);
     nodes_[node].hasWord = 1;

@@ -47,7 +47,10 @@ private:
     // --- complete.cpp ---
     ParseWord* wordArea();
     int build(int w, uint16_t parent);
-    int addWord(int node, uint16_t readingIndex);
+    int addWord(int node, uint16_t readingIndex, bool alone);
+    static int load(ReadingEntry& r);
+    static bool spoken(const ReadingEntry& r);
+    int spokenReading(uint16_t* readingIndex);
     uint32_t codeFlags(const ParseWord& w) const;
     int misreadings() const;
     bool butAfterUniversal(int n) const;

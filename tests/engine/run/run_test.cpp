@@ -697,6 +697,29 @@ TEST_F(RunUnit, FallbackPiecesReadAsOneSentence) {
     }
 }
 
+// A word that is a fallback piece alone keeps its text when one of its
+// readings has an equivalent, though the reading the pieces took has none (no
+// as a determiner): the answer word of a reply or of a value in brackets.
+TEST_F(RunUnit, AWordAloneInAFallbackKeepsItsText) {
+    const Case exact[] = {
+        {"No.", 0, "いいえ。"},
+        {"No.", kPolite, "いいえ。"},
+    };
+    expect_translations(exact);
+    const Case parts[] = {
+        {"no).", 0, "いいえ"},
+        {"No, thanks.", 0, "いいえ"},
+        {"No, thanks.", kPolite, "いいえ"},
+    };
+    expect_parts(parts);
+    // Within a phrase the determiner keeps its own reading.
+    for (const char* english : {"No file was found.", "There is no file."}) {
+        SCOPED_TRACE(english);
+        ASSERT_EQ(translate(english, 0), 0);
+        EXPECT_EQ(std::string_view(output_).find("いいえ"), std::string_view::npos) << output_;
+    }
+}
+
 // The source words behind the output words of "This is a pen.": the
 // complement noun is the predicate and carries the copula in its span.
 TEST_F(RunUnit, SpansLeadBackToTheSourceWords) {
