@@ -955,3 +955,25 @@ int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) 
     }
     return 0;
 }
+
+std::string tok_slash_pair_noun(std::string_view word, const LookupRequest* ctx,
+                                TokenBuffer* tokens) {
+    std::string japanese;
+    int parts = 0;
+    for (std::size_t at = 0; at <= word.size(); ++parts) {
+        const std::size_t slash = std::min(word.find('/', at), word.size());
+        const std::string_view part = word.substr(at, slash - at);
+        if (parts == 3 || part.size() < 2 || !std::all_of(part.begin(), part.end(), [](char c) {
+                return std::islower(static_cast<unsigned char>(c));
+            }))
+            return {};
+        // Slashed pairs are the shorthand of software text: a part takes its
+        // technical sense wherever the text stands (client クライアント).
+        const std::string noun = counted_noun(part, ctx, tokens);
+        if (noun.empty())
+            return {};
+        japanese += (parts > 0 ? "/" : "") + noun;
+        at = slash + 1;
+    }
+    return parts >= 2 ? japanese : std::string();
+}

@@ -68,6 +68,12 @@ int tok_read_split_verb(const char* text, LookupRequest* context, TokenBuffer* t
 // katakana. The number of tokens appended (prefix index raised by 5), 0 when
 // the parts give none, or a negative status.
 int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// The Japanese of a word of two or three lowercase words joined by slashes,
+// read as one noun whose parts keep their slashes (user/group ユーザー/グループ,
+// start/stop 開始/停止), so that it modifies a noun after it as a whole; ""
+// when a part is no noun.
+std::string tok_slash_pair_noun(std::string_view word, const LookupRequest* context,
+                                TokenBuffer* tokens);
 // Readings of a number in digits written solid with a unit (32bit 32ビットの,
 // 250ms 250ミリ秒): the digits before the unit noun's Japanese, as a modifier
 // and a noun, and the figures and the unit as two words (wait 5min 5分待つ,

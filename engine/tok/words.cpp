@@ -362,6 +362,32 @@ int tok_read_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     return tok_count(tokens) - from;
 }
 
+namespace {
+
+// The Japanese of the slashed word at the context read as one noun, or ""
+// when it is no pair of nouns: a word inside a longer slashed run
+// (Create/list/extract) is none, and a last part that opens a compound the
+// dictionary knows with the words after it (access/modification times) is
+// read on its own, so that the compound keeps its Japanese.
+std::string pair_reading(const char* text, const LookupRequest* ctx, TokenBuffer* tokens,
+                         int length) {
+    const int pos = ctx->start;
+    if (pos > 0 && text[pos - 1] == '/')
+        return {};
+    const std::string_view word(text + pos, size_t(length));
+    std::string pair = tok_slash_pair_noun(word, ctx, tokens);
+    if (pair.empty() || pos + length >= ctx->end || text[pos + length] != ' ')
+        return pair;
+    const int last = pos + int(word.rfind('/')) + 1;
+    LookupRequest r = *ctx;
+    const uint32_t used = tokens->used;
+    const int n = look_up(text, &r, tokens, last, pos + length - last, ctx->end, false);
+    tokens->used = used;
+    return n > 0 && r.longest > pos + length - last ? std::string() : pair;
+}
+
+}  // namespace
+
 int tok_read_slash(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     const int pos = ctx->start, length = ctx->firstLength;
     const char* word = text + pos;
@@ -394,10 +420,15 @@ int tok_read_slash(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
         ctx->shortest = ctx->longest = int16_t(slash);
     }
     if (ctx->longest < length) {
+        // Words joined by slashes that are all nouns make one noun of their
+        // Japanese, as usual as a word's own reading; any other slashed word
+        // is a noun as written, a last resort.
         static const char* const NOUN[] = {"=nouc:::: {%s}"};
+        static const char* const PAIR[] = {" nouc:::: {%s}"};
         LookupRequest whole = *ctx;
         whole.firstLength = uint16_t(length);
-        int m = tok_make_entries(NOUN, 1, text, &whole, tokens, 6);
+        const std::string pair = pair_reading(text, ctx, tokens, length);
+        int m = tok_make_entries(pair.empty() ? NOUN : PAIR, 1, text, &whole, tokens, 6, pair);
         if (m < 0)
             return m;
     }

@@ -1388,6 +1388,19 @@ TEST_F(EngTranslate, VocabularyOfSoftwareText) {
     });
 }
 
+// Words joined by slashes before a noun read as one modifier of it, each word
+// in its software sense (start/stop scripts 開始/停止スクリプト, not a verb
+// "stop" taking the scripts); a last word that opens a known compound with
+// the words after it keeps the compound (modification times 更新時刻).
+TEST_F(EngTranslate, SlashedNounsModifyTheNounAfterThem) {
+    expectHolds({
+        {"Install the start/stop scripts.", "開始/停止スクリプト", "止め"},
+        {"The client/server model is used.", "クライアント/サーバー", "顧客"},
+        {"Print the user/group of the file.", "ユーザー/グループ", "user"},
+        {"Apply the access/modification times of the files.", "更新時刻", "変更時間"},
+    });
+}
+
 // Words software text has and the general dictionaries lack or read
 // otherwise: lists of what is allowed, serialized data, what a window lets the
 // user do, the bits of a mask and the letters of a name, a processor's
