@@ -200,13 +200,31 @@ bool past_do_before(const TransferWord* w) {
     return false;
 }
 
+// Whether does stands before the verb w, with only not between (If set, does
+// not print the header): a command takes the bare do, so the clause says what
+// a program does, its subject left out (ヘッダを表示しない).
+bool singular_do_before(const TransferWord* w) {
+    const TransferWord* before = nullptr;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* d = xfr_word(i);
+        if (d && d != w && d->sourceStart < w->sourceStart && !xfr_pos_is(d, "avn") &&
+            (!before || d->sourceStart > before->sourceStart))
+            before = d;
+    }
+    return before && xfr_pos_is(before, "dovs");
+}
+
 void node_flags_to_word(int n) {
     TransferWord* w = xfr_word_at(n);
     if (!w)
         return;
-    const bool statement = (xfr_at(n).formFlags & NODE_IMPERATIVE) && past_do_before(w);
-    if (statement)
+    const bool imperative = xfr_at(n).formFlags & NODE_IMPERATIVE;
+    const bool past = imperative && past_do_before(w);
+    const bool statement = past || (imperative && singular_do_before(w));
+    if (past)
         xfr_at(n).formFlags = (xfr_at(n).formFlags & ~NODE_IMPERATIVE) | NODE_PAST;
+    else if (statement)
+        xfr_at(n).formFlags &= ~NODE_IMPERATIVE;
     uint32_t node = xfr_at(n).formFlags;
     uint32_t before = w->equivFlags;
     w->equivFlags = rec_merge_flags(before, rec_flag_mask(node));

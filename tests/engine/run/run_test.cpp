@@ -2224,6 +2224,19 @@ TEST_F(RunUnit, WhatTheTextNeedNotRepeatIsLeftOut) {
     expect_translations(whole);
 }
 
+// A subjectless verb group with does after a condition says what a program
+// does (表示しない), as a help line writes it; the bare do of a command after
+// the same condition stays a prohibition.
+TEST_F(RunUnit, DoesAfterConditionDescribesTheProgram) {
+    const Case parts[] = {
+        {"If it fails, does not restart the computer.", 0, "再起動しない。"},
+        {"If the file exists, does not overwrite it.", 0, "上書きしない。"},
+        {"If the file exists, do not overwrite it.", 0, "上書きしてはいけない。"},
+        {"If it does not exist, do not create it.", 0, "作ってはいけない。"},
+    };
+    expect_parts(parts);
+}
+
 // A clause of but or so after a subordinate clause joins the main clause, not
 // the subordinate one (…ので、彼は遅れたが, not ので、しかし). A subordinate
 // clause as be's only complement is the predicate: because as から
