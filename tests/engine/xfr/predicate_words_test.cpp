@@ -262,6 +262,12 @@ TEST_F(PassTest, PassiveAgents) {
         {"scolded by my mother", "scold", nullptr, "by", "によって", "HUMAN", "1(V=x(P=に(O=y)))"},
         {"broken by the wind", "break", nullptr, "by", "によって", nullptr,
          "1(V=x(P=によって(O=y)))"},
+        {"separated by commas", "separate", "SEPARATING", "by", "によって", nullptr,
+         "1(V=x(P=で(O=y)))"},
+        {"specified by the user", "specify", "SEPARATING", "by", "によって", "HUMAN",
+         "1(V=x(P=に(O=y)))"},
+        {"identified by the company", "identify", "SEPARATING", "by", "によって", "ORGANIZATION",
+         "1(V=x(P=によって(O=y)))"},
         {"covered with snow", "cover", nullptr, "with", "と", nullptr, "1(V=x(P=で(O=y)))"},
         {"seen with his friends", "see", nullptr, "with", "と", "HUMAN", "1(V=x(P=と(O=y)))"},
     };
