@@ -290,6 +290,31 @@ TEST_F(PassTest, PassiveAgents) {
     }
 }
 
+// A participle after its noun (the class identified by CLASSID) takes the
+// means with で as the passive does; a group stays the agent.
+TEST_F(PassTest, AgentsOfParticiplesAfterTheirNoun) {
+    struct Case {
+        const char* name;
+        const char* feature;  // of the preposition's object
+        const char* after;
+    };
+    const Case cases[] = {
+        {"identified by CLASSID", nullptr, "1(R=x(P=で(O=y)))"},
+        {"identified by the company", "ORGANIZATION", "1(R=x(P=によって(O=y)))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make({{-1, '1'}, {0, 'R', "x"}, {1, 'P', "によって"}, {2, 'O', "y"}});
+        english(1, "identify", {{"x", {"SEPARATING"}}});
+        xfr_node(1)->formFlags = NODE_PASSIVE;
+        english(2, "by");
+        if (c.feature)
+            english(3, "y", {{"y", {c.feature}}});
+        xfr_passive_agents(0);
+        EXPECT_EQ(dump(), c.after);
+    }
+}
+
 // almost right before a past verb says that it nearly happened: もう少しで and
 // the verb's ところだった; elsewhere, or in the present, almost stays.
 TEST_F(PassTest, NearMisses) {
