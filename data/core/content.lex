@@ -2612,7 +2612,7 @@ separate
 = adj::::O{別々の}
 = adj:::TECHNICAL:O{別の}
 (v,0000)
-=@it1::::I{分ける} [ON]{を}
+=@it1:::SEPARATING:I{分ける} [ON]{を}
 sign
 (n,0)
 = nous:::WORD: {記号}
@@ -3700,8 +3700,8 @@ emerge
 identify
 (v,0000)
 = it1::::X{確認する} [ON]{を}
-= it1::::X{特定する} [ON]{を}
-= it1:::TECHNICAL:X{識別する} [ON]{を}
+= it1:::SEPARATING:X{特定する} [ON]{を}
+= it1:::TECHNICAL,SEPARATING:X{識別する} [ON]{を}
 military
 (a)
 = adj::::O{軍の}
@@ -5025,6 +5025,9 @@ defend
 (v,0000)
 = it1::::R{守る} [ON]{を}
 = it1::::X{防御する} [ON]{を}
+delimit
+(v,0000)
+= it1:::SEPARATING:R{区切る} [ON]{を}
 divide
 (v,0000)
 = it1::::I{分ける} [ON]{を}
@@ -10606,7 +10609,7 @@ spark
 = nous:::ENERGY: {火花}
 specify
 (v,0000)
-= it1::::X{指定する} [ON]{を}
+= it1:::SEPARATING:X{指定する} [ON]{を}
 spin
 (v,9909,spun,spun,spinning)
 = it1::::S{回す} [ON]{を}

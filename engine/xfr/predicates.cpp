@@ -664,17 +664,24 @@ void skill_adverb(int n) {
 
 // The agent of a passive that is a person or an animal takes に (窓は少年に
 // 割られた, 犬にかまれた); a verb of making keeps によって, which names the
-// maker (母によって書かれた), as does any other agent (風によって).
+// maker (母によって書かれた), as does any other agent (風によって). What marks
+// off or picks out a thing is the means, で (カンマで区切られた, KEYWORDで
+// 識別された警告), after a passive's be or as a participle after its noun; a
+// group keeps によって.
 void passive_agent(int n) {
-    const TransferWord* verb = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    const TransferWord* verb = xfr_is(n, "V") || xfr_is(n, "R") ? xfr_word_at(n) : nullptr;
     if (!verb || !(xfr_at(n).formFlags & NODE_PASSIVE) || xfr_sense_has(verb, {"MAKING"}))
         return;
+    const bool separating = xfr_sense_has(verb, {"SEPARATING"});
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         TransferWord* by = xfr_is(c, "P") ? xfr_word_at(c) : nullptr;
-        if (xfr_head_is(by, "by") && by->equivText && std::strcmp(by->equivText, "によって") == 0 &&
-            xfr_word_is_kind(xfr_word_at(node_child(c, 'O')),
-                             {sem_codes().human, cname_code("ANIMAL")}))
+        if (!xfr_head_is(by, "by") || !by->equivText || std::strcmp(by->equivText, "によって") != 0)
+            continue;
+        const TransferWord* agent = xfr_word_at(node_child(c, 'O'));
+        if (xfr_is(n, "V") && xfr_word_is_kind(agent, {sem_codes().human, cname_code("ANIMAL")}))
             by->equivText = "に";
+        else if (separating && agent && !xfr_word_is_kind(agent, {cname_code("ORGANIZATION")}))
+            by->equivText = "で";
     }
 }
 

@@ -262,6 +262,12 @@ TEST_F(PassTest, PassiveAgents) {
         {"scolded by my mother", "scold", nullptr, "by", "によって", "HUMAN", "1(V=x(P=に(O=y)))"},
         {"broken by the wind", "break", nullptr, "by", "によって", nullptr,
          "1(V=x(P=によって(O=y)))"},
+        {"separated by commas", "separate", "SEPARATING", "by", "によって", nullptr,
+         "1(V=x(P=で(O=y)))"},
+        {"specified by the user", "specify", "SEPARATING", "by", "によって", "HUMAN",
+         "1(V=x(P=に(O=y)))"},
+        {"identified by the company", "identify", "SEPARATING", "by", "によって", "ORGANIZATION",
+         "1(V=x(P=によって(O=y)))"},
         {"covered with snow", "cover", nullptr, "with", "と", nullptr, "1(V=x(P=で(O=y)))"},
         {"seen with his friends", "see", nullptr, "with", "と", "HUMAN", "1(V=x(P=と(O=y)))"},
     };
@@ -281,6 +287,31 @@ TEST_F(PassTest, PassiveAgents) {
             // An active clause keeps its prepositions.
             EXPECT_EQ(dump(), flags ? c.after : "1(V=x(P=" + std::string(c.text) + "(O=y)))");
         }
+    }
+}
+
+// A participle after its noun (the class identified by CLASSID) takes the
+// means with で as the passive does; a group stays the agent.
+TEST_F(PassTest, AgentsOfParticiplesAfterTheirNoun) {
+    struct Case {
+        const char* name;
+        const char* feature;  // of the preposition's object
+        const char* after;
+    };
+    const Case cases[] = {
+        {"identified by CLASSID", nullptr, "1(R=x(P=で(O=y)))"},
+        {"identified by the company", "ORGANIZATION", "1(R=x(P=によって(O=y)))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make({{-1, '1'}, {0, 'R', "x"}, {1, 'P', "によって"}, {2, 'O', "y"}});
+        english(1, "identify", {{"x", {"SEPARATING"}}});
+        xfr_node(1)->formFlags = NODE_PASSIVE;
+        english(2, "by");
+        if (c.feature)
+            english(3, "y", {{"y", {c.feature}}});
+        xfr_passive_agents(0);
+        EXPECT_EQ(dump(), c.after);
     }
 }
 
