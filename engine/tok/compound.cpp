@@ -17,6 +17,7 @@
 #include "dict/pos/cname.h"
 #include "dict/pos/pos.h"
 #include "dict/records/record.h"
+#include "engine/gen/chars.h"
 #include "engine/num/num.h"
 #include "engine/stages/services.h"
 #include "engine/tok/entry_text.h"
@@ -117,11 +118,12 @@ bool is_participle(const Reading& r) {
     return has_prefix(r.name, "pt") || has_prefix(r.name, "pi");
 }
 
-// Calls visit(token, record, view) for each dictionary reading of a word
-// standing alone (no on-the-fly readings), the token buffer left as it was.
+// Calls visit(token) for each dictionary token of a word standing alone (no
+// on-the-fly readings) that spans the whole word, the token buffer left as
+// it was.
 template <class Visit>
-void visit_readings(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
-                    Visit visit) {
+void visit_tokens(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
+                  Visit visit) {
     thread_local std::string scratch;
     scratch.assign(word);
     LookupRequest r = *ctx;
@@ -132,15 +134,24 @@ void visit_readings(std::string_view word, const LookupRequest* ctx, TokenBuffer
     r.lookupFlags &= ~(LOOKUP_FALLBACK | LOOKUP_FILTERS);
     const uint32_t used = tokens->used;
     const int n = dic_lookup_at(scratch.c_str(), &r, tokens);
-    for (int k = 0; n > 0 && k < n; ++k) {
-        const TokenRecord& t = tokens->base[used / TOKEN_SIZE + uint32_t(k)];
+    for (int k = 0; n > 0 && k < n; ++k)
+        if (const TokenRecord& t = tokens->base[used / TOKEN_SIZE + uint32_t(k)];
+            t.length == word.size())
+            visit(t);
+    tokens->used = used;
+}
+
+// Calls visit(token, record, view) for each dictionary reading of a word
+// standing alone whose record loads.
+template <class Visit>
+void visit_readings(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
+                    Visit visit) {
+    visit_tokens(word, ctx, tokens, [&](const TokenRecord& t) {
         uint8_t* record = nullptr;
         RecordView v;
-        if (t.length == word.size() && dic_get_record(t.kind, t.id, &record) == 0 &&
-            rec_view(record, &v) == 0)
+        if (dic_get_record(t.kind, t.id, &record) == 0 && rec_view(record, &v) == 0)
             visit(t, record, v);
-    }
-    tokens->used = used;
+    });
 }
 
 // The dictionary readings of a word standing alone: the first sense of each
@@ -745,13 +756,23 @@ int tok_solid_compound(const char* text, LookupRequest* ctx, TokenBuffer* tokens
 
 namespace {
 
+// The word at the context in lower case (its first letter lowered at the
+// start of a sentence), or "" when it has any other character.
+std::string lower_case_word(const char* text, const LookupRequest* ctx) {
+    std::string word(text + ctx->start, size_t(ctx->firstLength));
+    if (ctx->tokenFlags & TOKEN_SENTENCE_START)
+        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    for (char c : word)
+        if (!std::islower(static_cast<unsigned char>(c)))
+            return {};
+    return word;
+}
+
 // The Japanese of a noun after sub written solid: サブ before a loanword
 // (subpartition サブパーティション), 下位 before a native noun (subhierarchy
 // 下位階層).
 std::string sub_noun(const std::string& noun) {
-    const auto lead = static_cast<unsigned char>(noun.empty() ? 0 : noun[0]);
-    const auto trail = static_cast<unsigned char>(noun.size() < 2 ? 0 : noun[1]);
-    const bool katakana = lead == 0x83 && trail >= 0x40 && trail <= 0x96;
+    const bool katakana = !noun.empty() && gen_is_katakana(noun, 0);
     return (katakana ? "サブ" : "下位") + noun;
 }
 
@@ -780,16 +801,13 @@ std::vector<std::string> un_head(const std::vector<Reading>& head) {
 // (misclassification 誤分類, misconfigured 誤設定された), auto before a
 // technical sense (autorun 自動実行), pre and post before a する verb.
 int tok_prefixed_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
-    std::string word(text + ctx->start, size_t(ctx->firstLength));
-    if (ctx->tokenFlags & TOKEN_SENTENCE_START)
-        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    const std::string word = lower_case_word(text, ctx);
+    if (word.empty())
+        return 0;
     // The shortest rest: four letters after re, three after auto (its rest
     // a technical sense: autorun), five after the others (subchar and undump
     // are names).
     constexpr std::size_t REST = 4;
-    for (char c : word)
-        if (!std::islower(static_cast<unsigned char>(c)))
-            return 0;
     // A word of the loanword list is one word, not a prefix and a rest
     // (prefixed プレフィックスされた, not 事前修理された).
     const std::string base = tok_loan_base(word);
@@ -851,12 +869,9 @@ namespace {
 bool all_katakana(const std::string& text) {
     if (text.empty() || text.size() % 2 != 0)
         return false;
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const auto trail = static_cast<unsigned char>(text[i + 1]);
-        if (!(lead == 0x83 && trail >= 0x40 && trail <= 0x96) && !(lead == 0x81 && trail == 0x5B))
+    for (std::size_t i = 0; i < text.size(); i += 2)
+        if (!gen_is_katakana(text, i))
             return false;
-    }
     return true;
 }
 
@@ -881,14 +896,11 @@ std::string agent_loanword(const Reading& verb) {
 // what a verb says, where the verb's する noun is a loanword (serializer
 // シリアライザ, validator バリデータ); 0 for anything else.
 int tok_agent_noun(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
-    std::string word(text + ctx->start, size_t(ctx->firstLength));
-    if (ctx->tokenFlags & TOKEN_SENTENCE_START)
-        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    const std::string word = lower_case_word(text, ctx);
+    if (word.empty())
+        return 0;
     if (word.size() < 6 || !(word.ends_with("er") || word.ends_with("or")))
         return 0;
-    for (char c : word)
-        if (!std::islower(static_cast<unsigned char>(c)))
-            return 0;
     const std::string stem = word.substr(0, word.size() - 2);
     // serializ-er, upload-er, validat-or, unzipp-er.
     std::vector<std::string> verbs = {stem + "e", stem};
@@ -909,14 +921,11 @@ int tok_agent_noun(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
 // -ibility of an adjective in -able or -ible with 性 (configurability
 // 設定可能性); a noun in -ness with さ (verboseness 冗長さ).
 int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
-    std::string word(text + ctx->start, size_t(ctx->firstLength));
-    if (ctx->tokenFlags & TOKEN_SENTENCE_START)
-        word[0] = char(std::tolower(static_cast<unsigned char>(word[0])));
+    const std::string word = lower_case_word(text, ctx);
+    if (word.empty())
+        return 0;
     if (word.size() < 6)
         return 0;
-    for (char c : word)
-        if (!std::islower(static_cast<unsigned char>(c)))
-            return 0;
     // The adjectives the word may come from, the part of speech it makes and
     // the Japanese after a な adjective's stem and an い adjective's.
     struct Derivation {
@@ -954,6 +963,15 @@ int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) 
             return make_lines(lines, text, ctx, tokens);
     }
     return 0;
+}
+
+bool tok_has_reading(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
+                     int wordClass) {
+    bool found = false;
+    visit_tokens(word, ctx, tokens, [&](const TokenRecord& t) {
+        found = found || wordClass < 0 || pos_word_class(int(t.code >> 4)) == wordClass;
+    });
+    return found;
 }
 
 std::string tok_slash_pair_noun(std::string_view word, const LookupRequest* ctx,

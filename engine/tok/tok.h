@@ -68,6 +68,10 @@ int tok_read_split_verb(const char* text, LookupRequest* context, TokenBuffer* t
 // katakana. The number of tokens appended (prefix index raised by 5), 0 when
 // the parts give none, or a negative status.
 int tok_compound_entries(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Whether the word standing alone has a dictionary reading of the word class
+// (4 nouns), or of any class when wordClass is -1.
+bool tok_has_reading(std::string_view word, const LookupRequest* context, TokenBuffer* tokens,
+                     int wordClass);
 // The Japanese of a word of two or three lowercase words joined by slashes,
 // read as one noun whose parts keep their slashes (user/group ユーザー/グループ,
 // start/stop 開始/停止), so that it modifies a noun after it as a whole; ""

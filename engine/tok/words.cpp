@@ -178,28 +178,6 @@ Completion hanging_completion(const char* text, int after, int end) {
     return {};
 }
 
-// Whether the word standing alone has a dictionary reading of the word class
-// (4 nouns), of any class when wordClass is -1.
-bool has_reading(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
-                 int wordClass) {
-    const std::string alone(word);
-    LookupRequest r = *ctx;
-    r.start = 0;
-    r.firstLength = r.end = uint16_t(alone.size());
-    r.tokenFlags = uint16_t(ctx->tokenFlags & ~TOKEN_SENTENCE_START);
-    r.lookupFlags &= ~(LOOKUP_FALLBACK | LOOKUP_FILTERS);
-    const uint32_t used = tokens->used;
-    const int n = dic_lookup_at(alone.c_str(), &r, tokens);
-    bool found = false;
-    for (int k = 0; k < n && !found; ++k) {
-        const TokenRecord& t = tokens->base[used / TOKEN_SIZE + uint32_t(k)];
-        found = t.length == alone.size() &&
-                (wordClass < 0 || pos_word_class(int(t.code >> 4)) == wordClass);
-    }
-    tokens->used = used;
-    return found;
-}
-
 // Readings of a hanging hyphen's word: those of the word completed by the
 // part of the word that ends the series that span all of it (32- as 32-bit,
 // 32ビットの), placed on the word as written.
@@ -209,8 +187,8 @@ int hanging_hyphen(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     // A shared noun is one after a word the dictionary knows (not the name
     // of user- and groupname which).
     if (completion.text.empty() ||
-        (!completion.noun.empty() && (!has_reading(completion.between, ctx, tokens, -1) ||
-                                      !has_reading(completion.noun, ctx, tokens, 4))))
+        (!completion.noun.empty() && (!tok_has_reading(completion.between, ctx, tokens, -1) ||
+                                      !tok_has_reading(completion.noun, ctx, tokens, 4))))
         return 0;
     const std::string completed = std::string(text + pos, size_t(length - 1)) + completion.text;
     LookupRequest r = *ctx;
