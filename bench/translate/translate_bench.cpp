@@ -103,10 +103,10 @@ const char* const kPlainSuffix = "-plain";
 // software text (chrF of development and held-out, share with no English
 // left), each row in its page's style and all plain: the figures later ones
 // are compared with. Measured by this bench (its rows cut by the editors'
-// separator) over these reference rows with the engine and data of commit
-// c877bb1f.
-const double kManBefore[] = {27.5, 28.8, 87.0, 84.5};
-const double kManBeforePlain[] = {26.5, 27.8, 87.0, 84.5};
+// separator; no text type judged, as that engine judges none) over these
+// reference rows with the engine and data of commit c877bb1f.
+const double kManBefore[] = {27.8, 27.5, 86.6, 84.8};
+const double kManBeforePlain[] = {26.8, 25.4, 86.6, 84.8};
 
 // The group of the sentences of --sample.
 const char* const kSample = "sample";
