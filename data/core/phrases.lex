@@ -3238,6 +3238,11 @@ with or without
 only if
 (conj)
 = csb:::: {場合に限り}
+# The same condition stated as both necessary and sufficient (the status is
+# zero if and only if all files were read).
+if and only if
+(conj)
+= csb:::: {場合に限り}
 # In what it comes to, whatever its form (in effect making it proprietary).
 in effect
 (adv)

@@ -1302,6 +1302,19 @@ TEST_F(RunUnit, AParticipleAfterItsNoun) {
     expect_parts(parts);
 }
 
+// A word that is both an adjective and a past participle after be, with a
+// by-phrase, is the passive with its agent; be's plural present never heads
+// a clause without its subject; if and only if is one condition.
+TEST_F(RunUnit, ReadingsAroundBeAndTheirAgents) {
+    const Case parts[] = {
+        {"The fields are separated by commas.", 0, "コンマで"},
+        {"The names must be separated by commas.", 0, "コンマで"},
+        {"There are no files left.", 0, "ファイルがない。"},
+        {"Returns 1 if and only if the file exists.", 0, "ファイルが存在する場合に限り、"},
+    };
+    expect_parts(parts);
+}
+
 // A noun before an adjective before a noun modifies the head as the adjective
 // does; it is no measure of the adjective (25 years old).
 TEST_F(RunUnit, ANounBeforeAnAdjectiveModifiesTheHead) {
