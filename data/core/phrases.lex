@@ -2227,6 +2227,10 @@ even though
 as if
 (conj)
 = csb:::: {かのように}
+# In nearly the way another does it (much as cat does: catがそうするように).
+much as
+(conj)
+= csb:::MANNER: {ので}
 every time
 (conj)
 = csb:::: {たびに}

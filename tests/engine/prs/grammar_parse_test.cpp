@@ -196,6 +196,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(I) met O(A(my) friend)) ,(,) &(who) 2(V(lives D(here))) Y(.)))"},
     {"relative clause after a comma with a plural verb, on the plural noun before it",
      "z(1(V(S(It) reads O(A(the) files , R(V(S(which) are C(small))))) Y(.)))"},
+    {"as and a clause cut down to its subject and do",
+     "z(1(V(S(It) reads O(files)) 3(&(as) V(S(cat) X(does))) Y(.)))"},
     {"apposition to the subject",
      "z(1(V(S(A(My) brother , $(A(a) doctor) ,) lives D(here)) Y(.)))"},
     {"subordinate clause as the complement of be",

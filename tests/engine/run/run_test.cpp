@@ -1311,6 +1311,8 @@ TEST_F(RunUnit, ReadingsAroundBeAndTheirAgents) {
         {"The names must be separated by commas.", 0, "コンマで"},
         {"There are no files left.", 0, "ファイルがない。"},
         {"Returns 1 if and only if the file exists.", 0, "ファイルが存在する場合に限り、"},
+        // as with a clause cut down to do says how another does it.
+        {"The command reads files much as cat does.", 0, "がそうするように、"},
     };
     expect_parts(parts);
 }
