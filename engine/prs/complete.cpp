@@ -39,6 +39,7 @@ constexpr int kClauseOfAParticipleCost = 10;   // print [the arguments passed] t
 constexpr int kTermSplitCost = 8;              // cross | compilation issues: a term read apart
 constexpr int kTermPrefix = 2;                 // the prefix of the term dictionary's readings (!)
 constexpr int kAdjectiveBeforeAgentCost = 10;  // are separated by spaces: the adjective reading
+constexpr int kPhraseOpeningClauseCost = 10;   // generated [by X Y cannot be]: no that
 
 }  // namespace
 
@@ -64,7 +65,8 @@ int ParseCompletion::run() {
               participlesAfterNouns() * kParticipleAfterNounCost +
               participleClauseObjects() * kClauseOfAParticipleCost +
               termsReadAsVerbs() * kTermSplitCost +
-              adjectivesBeforeAgents() * kAdjectiveBeforeAgentCost;
+              adjectivesBeforeAgents() * kAdjectiveBeforeAgentCost +
+              phrasesOpeningBareClauses() * kPhraseOpeningClauseCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)

@@ -88,6 +88,7 @@ private:
     bool agentAfter(int n, int after) const;
     int adjectivesBeforeAgents() const;
     int subjectlessAre() const;
+    int phrasesOpeningBareClauses() const;
     // Whether t is one of the search's tokens, whose list the checks that
     // read a word's other readings walk: completion run outside a search
     // (its tests) finds the list left from an earlier one.
