@@ -5,7 +5,7 @@
 //                 coordination balance and comma coordination
 //   roles.cpp     the role table, rule word flags and the sentence code
 //   flags.cpp     the flag passes and negation scope
-//   agents.cpp    readings around be priced as misreadings
+//   agents.cpp    readings priced: agents, subjectless are, phrases opening bare clauses
 #pragma once
 
 #include <algorithm>
