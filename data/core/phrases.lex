@@ -2227,6 +2227,10 @@ even though
 as if
 (conj)
 = csb:::: {かのように}
+# In nearly the way another does it (much as cat does: catがそうするように).
+much as
+(conj)
+= csb:::MANNER: {ので}
 every time
 (conj)
 = csb:::: {たびに}
@@ -3236,6 +3240,11 @@ with or without
 # A condition that alone allows what was said (only if you enable it:
 # 有効にする場合に限り).
 only if
+(conj)
+= csb:::: {場合に限り}
+# The same condition stated as both necessary and sufficient (the status is
+# zero if and only if all files were read).
+if and only if
 (conj)
 = csb:::: {場合に限り}
 # In what it comes to, whatever its form (in effect making it proprietary).

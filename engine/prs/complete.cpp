@@ -38,20 +38,8 @@ constexpr int kParticipleAfterNounCost = 10;   // a file | named foo: the partic
 constexpr int kClauseOfAParticipleCost = 10;   // print [the arguments passed] to it: a clause
 constexpr int kTermSplitCost = 8;              // cross | compilation issues: a term read apart
 constexpr int kTermPrefix = 2;                 // the prefix of the term dictionary's readings (!)
-
-// Whether one of the search's readings that start at byte `start` passes
-// test(its part-of-speech name, its token): the other readings of the word a
-// tree chose there.
-template <class Test>
-bool reading_at(int start, Test test) {
-    const PrsSearch& s = prs_search();
-    for (int i = 0; i < s.tokenCount; ++i) {
-        char name[POS_NAME_SIZE];
-        if (s.tokens[i].start == start && test(pos_name(s.tokens[i].code >> 4, name), s.tokens[i]))
-            return true;
-    }
-    return false;
-}
+constexpr int kAdjectiveBeforeAgentCost = 10;  // are separated by spaces: the adjective reading
+constexpr int kPhraseOpeningClauseCost = 10;   // generated [by X Y cannot be]: no that
 
 }  // namespace
 
@@ -67,15 +55,18 @@ int ParseCompletion::run() {
     for (int i = 0; i < wordCount_; ++i)
         if (words_[i].reading != PARSE_NO_INDEX)
             words_[i].flags |= codeFlags(words_[i]);
-    score_ +=
-        misreadings() * kMisreadingCost + complementizerObjects() * kComplementizerObjectCost +
-        pronounsAfterIndirectObjects() * kPronounAfterIndirectCost +
-        phrasesAfterClauses() * kPhraseAfterClauseCost +
-        verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
-        ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
-        participlesBesidePassives() * kParticipleComplementCost +
-        participlesAfterNouns() * kParticipleAfterNounCost +
-        participleClauseObjects() * kClauseOfAParticipleCost + termsReadAsVerbs() * kTermSplitCost;
+    score_ += (misreadings() + subjectlessAre()) * kMisreadingCost +
+              complementizerObjects() * kComplementizerObjectCost +
+              pronounsAfterIndirectObjects() * kPronounAfterIndirectCost +
+              phrasesAfterClauses() * kPhraseAfterClauseCost +
+              verbsAfterInfinitives() * kVerbAfterInfinitiveCost + nounsAfterTo() +
+              ofPhrasesApart() * kOfApartCost + presentsAfterPasts() * kPresentAfterPastCost +
+              participlesBesidePassives() * kParticipleComplementCost +
+              participlesAfterNouns() * kParticipleAfterNounCost +
+              participleClauseObjects() * kClauseOfAParticipleCost +
+              termsReadAsVerbs() * kTermSplitCost +
+              adjectivesBeforeAgents() * kAdjectiveBeforeAgentCost +
+              phrasesOpeningBareClauses() * kPhraseOpeningClauseCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)

@@ -5,6 +5,7 @@
 //                 coordination balance and comma coordination
 //   roles.cpp     the role table, rule word flags and the sentence code
 //   flags.cpp     the flag passes and negation scope
+//   agents.cpp    readings priced: agents, subjectless are, phrases opening bare clauses
 #pragma once
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 
 #include "dict/entry/entry.h"
 #include "dict/entry/layout.h"
+#include "dict/pos/pos.h"
 #include "engine/prs/prs.h"
+#include "engine/prs/search_internal.h"
 #include "engine/stages/records.h"
 
 // Template categories with a fixed meaning in completion.
@@ -31,6 +34,20 @@ inline SenseRecord prs_sense(const ReadingEntry& r, int index) {
     SenseRecord s;
     ent_get_sense(r.record + ENT_SENSE_SIZE * index, &s);
     return s;
+}
+
+// Whether one of the search's readings that start at byte `start` passes
+// test(its part-of-speech name, its token): the other readings of the word a
+// tree chose there.
+template <class Test>
+bool reading_at(int start, Test test) {
+    const PrsSearch& s = prs_search();
+    for (int i = 0; i < s.tokenCount; ++i) {
+        char name[POS_NAME_SIZE];
+        if (s.tokens[i].start == start && test(pos_name(s.tokens[i].code >> 4, name), s.tokens[i]))
+            return true;
+    }
+    return false;
 }
 
 class ParseCompletion {
@@ -67,6 +84,11 @@ private:
     int participlesAfterNouns() const;
     int participleClauseObjects() const;
     int termsReadAsVerbs() const;
+    // --- agents.cpp ---
+    bool agentAfter(int n, int after) const;
+    int adjectivesBeforeAgents() const;
+    int subjectlessAre() const;
+    int phrasesOpeningBareClauses() const;
     // Whether t is one of the search's tokens, whose list the checks that
     // read a word's other readings walk: completion run outside a search
     // (its tests) finds the list left from an earlier one.

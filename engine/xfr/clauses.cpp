@@ -36,6 +36,15 @@ bool object_left_out(int n) {
     return true;
 }
 
+// A clause cut down to its subject and do or a modal (as cat does, as the
+// shell would): it says how the main clause's act is done, by another.
+// Its verb node holds the そう that stands for the verb.
+bool verb_left_out(int n) {
+    const TransferWord* verb = xfr_word_at(n);
+    return xfr_is(n, "V") && verb && verb->equivText && std::strcmp(verb->equivText, "そう") == 0 &&
+           !xfr_valid(node_child(n, 'O'));
+}
+
 // An as-clause after its main verb whose subject is it or they, the things
 // the main clause names (lines are printed as they appear in the file, print
 // the names as they are read), says how they are handled: in the way they
@@ -403,7 +412,8 @@ bool xfr_adverbial_clause_end(int n, int p) {
         w->equivText = "";
         return true;
     }
-    if ((kind & XFR_MANNER) && (object_left_out(n) || same_things_after(n, main, w))) {
+    if ((kind & XFR_MANNER) &&
+        (object_left_out(n) || verb_left_out(n) || same_things_after(n, main, w))) {
         // What a text says, as it stands (as specified in RFC 3279, as
         // described below), is a state: 指定されているように; an act as it
         // happens (as it is created) is not.

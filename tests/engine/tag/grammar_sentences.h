@@ -361,6 +361,13 @@ inline const Sentence kSentences[] = {
      "I/pn1p met/vt1c|pt1 my/pad friend/nous ,/cma who/wh1|rp1 lives/vi1s|noup here/av1 ./prd",
      "TP(SC(CL(CL(NP(I) VP(TF(met) NP(DT(my) NN(friend)))) , who NC(VP(VP(IF(lives)) "
      "AV(here)))) .))"},
+    {"relative clause after a comma with a plural verb, on the plural noun before it",
+     "It/pn1s|it0 reads/vt1s the/ar2 files/noup ,/cma which/wh1|rp1 are/bevp small/adj ./prd",
+     "TP(SC(CL(NP(It) VP(TF(reads) NP(NP(DT(the) NN(files)) , NQ(which VP(are - AP(small)))))) "
+     ".))"},
+    {"as and a clause cut down to its subject and do",
+     "It/pn1s reads/vt1s files/noup as/pre|co3 cat/nous does/dovs ./prd",
+     "TP(SC(CL(CL(NP(It) VP(TF(reads) NP(NN(files)))) - SB(as NP(NN(cat)) VE(does))) .))"},
     {"apposition to the subject",
      "My/pad brother/nous ,/cma a/ar4 doctor/nous ,/cma lives/vi1s|noup here/av1 ./prd",
      "TP(SC(CL(NP(DT(My) NN(brother)) , DT(a) NN(doctor) , VP(VP(IF(lives)) AV(here))) .))"},
