@@ -236,6 +236,27 @@ void default_after_colon(int n) {
     }
 }
 
+// The separator ends a unit at a colon and a blank, inside brackets too:
+// (default: no) comes as "(default:" and "no)". A unit that is one value
+// closing its bracket, a final stop or none after it, is that note's value:
+// as written, as after the colon in one unit (デフォルトはno).
+void value_closing_note(int n) {
+    if (eng_state().nestedUnit || !xfr_is(n, "z"))
+        return;
+    const int value = xfr_at(n).firstChild;
+    const TransferWord* w = xfr_word_at(value);
+    if (!w || w->sourceStart != 0 || !one_word(value) || !bare_value(w))
+        return;
+    int c = xfr_valid(value) ? xfr_at(value).nextSibling : XFR_NONE;
+    if (!xfr_text_is(xfr_word_at(c), ")"))
+        return;
+    c = xfr_at(c).nextSibling;
+    if (xfr_valid(c) &&
+        (!xfr_text_in(xfr_word_at(c), {".", ","}) || xfr_valid(xfr_at(c).nextSibling)))
+        return;
+    keep_as_written(value);
+}
+
 // e.g. opening a note in brackets (e.g. foo or bar) introduces examples:
 // 例： and the examples, as translators write it (例：1K 234M), not 例えば、.
 void example_note(int n) {
@@ -602,6 +623,7 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, default_value);
     xfr_post_order(n, default_number);
     xfr_post_order(n, default_after_colon);
+    value_closing_note(n);
     xfr_post_order(n, example_note);
     xfr_post_order(n, instead_of_phrase);
     xfr_post_order(n, whether_to_pieces);

@@ -830,6 +830,12 @@ TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
         {"KT", "Comments (lines starting with a `#') are ignored.", "`#'", "「"},
         {"KT", "Use the \"-c\" option.", "「-c」", "\""},
         {"K", "Pass the output through 'pr' to paginate it.", "「pr」", "'"},
+        // Code in quotes with signs besides a name's stays whole: its signs
+        // are no words to read, reorder or widen.
+        {"KT", "FORMAT defaults to '$f:$l:$n:$%'.", "'$f:$l:$n:$%'を", "「"},
+        {"KT", "The names must end in '.m4?'.", "'.m4?'で", "か"},
+        {"KT", "The errors are prefixed by \"cc:\".", "「cc:」", "：」"},
+        {"KT", "Use '%s=%d' as the format.", "'%s=%d'", "「"},
     });
 }
 
@@ -1812,6 +1818,12 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"enable the cache (default: yes)", "（デフォルトはyes）", "はい"},
         {"set the mode (default: off)", "（デフォルトはoff）", "離れて"},
         {"read from a file (default: stdin)", "（デフォルトは標準入力）", "stdin"},
+        // The editors' separator ends a unit at a colon inside brackets too:
+        // the value then comes alone with the closing bracket, as written;
+        // a noun there keeps its Japanese.
+        {"no).", "no", "いいえ"},
+        {"off)", "off", "離れて"},
+        {"stdin)", "標準入力", "stdin"},
         // So is such a value after Defaults to, and the values of a list
         // after default or values and be, nouns, adjectives and adverbs
         // alike, when one of them is no noun; never there denies nothing.
