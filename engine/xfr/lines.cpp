@@ -7,6 +7,7 @@
 // できる).
 #include "engine/xfr/passes.h"
 
+#include "dict/pos/cname.h"
 #include "engine/stages/services.h"
 
 #include <strings.h>
@@ -29,6 +30,21 @@ bool bare_value(const TransferWord* said) {
     return said && said->equivText && said->textBase && !std::strchr(said->textBase, ' ') &&
            (!*said->equivText ||
             !(xfr_pos_is(said, "no") || xfr_pos_is(said, "num") || xfr_pos_is(said, "na")));
+}
+
+// The dictionary kind of a reading of the system dictionary: a word the
+// technical-term or a user dictionary translates has another.
+constexpr uint8_t kSystemDictionary = 0x80;
+
+// A countable noun alone, singular, lower-case and no number (auto, root),
+// where a setting's value stands: English would give a noun there its
+// article, so the bare word is the value as typed. A technical term there
+// is the thing it names (symlink, text).
+bool setting_noun(const TransferWord* w) {
+    return w && w->equivText && *w->equivText && w->textBase && w->dictKind == kSystemDictionary &&
+           std::strcmp(w->posName, "nous") == 0 &&
+           std::islower(static_cast<unsigned char>(w->textBase[0])) &&
+           !std::strchr(w->textBase, ' ') && !xfr_word_is_kind(w, {cname_code("NUMBER")});
 }
 
 // Whether node c is one word with nothing under it but a note in brackets
@@ -57,7 +73,7 @@ void keep_as_written(int c) {
 // items are then all settings (いつも、オート、決して would say nothing).
 void keep_values(int v, bool alone = true) {
     if (one_word(v)) {
-        if (alone && bare_value(xfr_word_at(v)))
+        if (alone && (bare_value(xfr_word_at(v)) || setting_noun(xfr_word_at(v))))
             keep_as_written(v);
         return;
     }
@@ -88,6 +104,22 @@ bool names_setting(const TransferWord* w) {
     const char* space = std::strrchr(w->textBase, ' ');
     const char* last = space ? space + 1 : w->textBase;
     return std::strcmp(last, "default") == 0 || std::strcmp(last, "value") == 0;
+}
+
+// Whether the subject node s is a default: the noun default, or a singular
+// noun it modifies (the default mode, the default format; the default
+// settings are a state's subject).
+bool default_subject(int s) {
+    const TransferWord* head = xfr_word_at(s);
+    if (xfr_head_is(head, "default"))
+        return true;
+    if (!head || std::strcmp(head->posName, "nous") != 0)
+        return false;
+    for (int c = xfr_valid(s) ? xfr_at(s).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_text_is(xfr_word_at(c), "default"))
+            return true;
+    return false;
 }
 
 // Whether no word but punctuation follows node c's word (The default is
@@ -139,17 +171,19 @@ void setting_values(int n) {
     // An adverb last after the default or a value and be is the value (The
     // default is off.): the complement of the copula, as written.
     const int adverb = node_child(n, 'D');
-    if (xfr_is(subject, "S") && names_setting(xfr_word_at(subject)) &&
-        xfr_head_is(xfr_word_at(n), "be") && one_word(adverb) && last_word(adverb) &&
-        bare_value(xfr_word_at(adverb))) {
+    const bool setting = names_setting(xfr_word_at(subject)) || default_subject(subject);
+    if (xfr_is(subject, "S") && setting && xfr_head_is(xfr_word_at(n), "be") && one_word(adverb) &&
+        last_word(adverb) && bare_value(xfr_word_at(adverb))) {
         xfr_at(adverb).category = 'C';
         xfr_at(n).formFlags |= XFR_COPULA;
         keep_as_written(adverb);
     }
-    if (!(xfr_at(n).formFlags & XFR_COPULA) || subject == XFR_NONE ||
-        !names_setting(xfr_word_at(subject)))
+    // An adverb on the copula says a degree or a time of a state (The
+    // default is too large.): no value.
+    if (!(xfr_at(n).formFlags & XFR_COPULA) || subject == XFR_NONE || !setting ||
+        node_child(n, 'D') != XFR_NONE)
         return;
-    const bool alone = xfr_head_is(xfr_word_at(subject), "default");
+    const bool alone = default_subject(subject);
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "C"))
             keep_values(c, alone);
@@ -225,7 +259,7 @@ void default_after_colon(int n) {
     // or number (yes, off), or has no Japanese of its own (no), is the
     // setting as it is written, wherever it stands: デフォルトはno.
     const TransferWord* said = xfr_word_at(value);
-    const bool bare = bare_value(said);
+    const bool bare = bare_value(said) || setting_noun(said);
     if (said && said->equivText && (!owned || bare) && !xfr_valid(xfr_at(value).firstChild)) {
         const char* text = bare ? said->textBase : said->equivText;
         const int at = pool_add((std::string("デフォルトは") + text).c_str());
@@ -245,7 +279,7 @@ void value_closing_note(int n) {
         return;
     const int value = xfr_at(n).firstChild;
     const TransferWord* w = xfr_word_at(value);
-    if (!w || w->sourceStart != 0 || !one_word(value) || !bare_value(w))
+    if (!w || w->sourceStart != 0 || !one_word(value) || !(bare_value(w) || setting_noun(w)))
         return;
     int c = xfr_valid(value) ? xfr_at(value).nextSibling : XFR_NONE;
     if (!xfr_text_is(xfr_word_at(c), ")"))

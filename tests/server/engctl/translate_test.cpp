@@ -1824,6 +1824,16 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"no).", "no", "いいえ"},
         {"off)", "off", "離れて"},
         {"stdin)", "標準入力", "stdin"},
+        // A countable noun alone after the default and be, with no article,
+        // is the value as typed; a term, a number, an adverb of degree on
+        // the copula or a plural subject keep their Japanese.
+        {"The default is auto.", "autoである", "オート"},
+        {"The default mode is auto.", "autoである", "オート"},
+        {"set the mode (default: auto)", "（デフォルトはauto）", "オート"},
+        {"The default is symlink.", "シンボリックリンク", "symlink"},
+        {"The default is zero.", "ゼロ", "zero"},
+        {"The default size is too large.", "大きすぎる", "large"},
+        {"The default settings are suboptimal.", "最適でない", "suboptimal"},
         // So is such a value after Defaults to, and the values of a list
         // after default or values and be, nouns, adjectives and adverbs
         // alike, when one of them is no noun; never there denies nothing.
