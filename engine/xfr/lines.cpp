@@ -136,12 +136,83 @@ bool last_word(int c) {
     return w != nullptr;
 }
 
+// Whether the word right before w in the English is to.
+bool to_before(const TransferWord* w) {
+    const XfrState& g = xfr_state();
+    const TransferWord* before = nullptr;
+    for (int i = 0; w && i < g.wordCount; ++i) {
+        const TransferWord& o = g.words[i];
+        if (o.sourceStart != 0xFFFF && o.sourceStart < w->sourceStart &&
+            (!before || o.sourceStart > before->sourceStart))
+            before = &o;
+    }
+    return xfr_text_is(before, "to");
+}
+
+// Whether the word right after w in the English, if any, is punctuation.
+bool ends_phrase(const TransferWord* w) {
+    const XfrState& g = xfr_state();
+    const TransferWord* after = nullptr;
+    for (int i = 0; w && i < g.wordCount; ++i) {
+        const TransferWord& o = g.words[i];
+        if (o.sourceStart != 0xFFFF && o.sourceStart > w->sourceStart &&
+            (!after || o.sourceStart < after->sourceStart))
+            after = &o;
+    }
+    return w && (!after || !after->textBase ||
+                 !std::isalnum(static_cast<unsigned char>(after->textBase[0])));
+}
+
+// A value word alone, ending its phrase: no noun or number, or a bare
+// countable noun, of the system dictionary (a term keeps its Japanese:
+// read-only, 読み取り専用).
+bool value_word(int c) {
+    const TransferWord* w = xfr_word_at(c);
+    return one_word(c) && ends_phrase(w) && (bare_value(w) || setting_noun(w)) &&
+           w->dictKind == kSystemDictionary;
+}
+
+// What set ... to names in documentation (set strictness to foreign, set the
+// mode to auto, is set to never): a word alone after to is the setting's
+// value, as written: the object of to, an adjective or an adverb the parse
+// hung on the verb, which then says where the setting goes (に).
+bool set_to_value_under(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        int value = XFR_NONE;
+        if (xfr_is(c, "P") && xfr_head_is(xfr_word_at(c), "to"))
+            value = node_child(c, 'O');
+        else if (xfr_is(c, "O") && xfr_head_is(xfr_word_at(xfr_at(c).marker), "to"))
+            value = c;
+        else if (xfr_is(c, "CD") && to_before(xfr_word_at(c)))
+            value = c;
+        if (!xfr_valid(value) || !value_word(value))
+            continue;
+        if (value == c && xfr_is(c, "CD")) {
+            xfr_at(c).category = 'C';
+            xfr_set_particle(c, "に");
+        }
+        keep_as_written(value);
+        return true;
+    }
+    return false;
+}
+
+void set_to_value(int n) {
+    if (!(eng_state().technicalUnit || eng_state().technicalDocument) ||
+        !xfr_text_is(xfr_word_at(n), "set"))
+        return;
+    // The phrase hangs on the verb or on its object (set strictness to gnu).
+    if (!set_to_value_under(n) && xfr_valid(node_child(n, 'O')))
+        set_to_value_under(node_child(n, 'O'));
+}
+
 // The complement of be after the noun default or value (The default is none.
 // Possible values are always, auto and never.) and the object of one of
 // (Takes one of none, reboot or exit; none of always, never or auto) name
 // settings; a value's one word is
 // its state (The value is too large.), a default's a setting.
 void setting_values(int n) {
+    set_to_value(n);
     const TransferWord* w = xfr_word_at(n);
     // The meaning after a value and an equals sign (0 = off) is a setting
     // when it is no noun.

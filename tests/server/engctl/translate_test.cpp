@@ -839,6 +839,23 @@ TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
     });
 }
 
+// A word alone after set ... to in documentation is the setting's value, as
+// written, whether the parse read it as to's object, an adjective or an
+// adverb (決して would deny the verb); a number, a term and everyday text
+// keep their Japanese.
+TEST_F(EngTranslate, SetToAWordAloneKeepsTheValueAsWritten) {
+    expectHoldsIn({
+        {"KT", "set strictness to gnu", "gnuに", "ヌー"},
+        {"KT", "set strictness to foreign", "foreignに", "外国"},
+        {"KT", "Set the locking mode to strict.", "strictに", "厳しく"},
+        {"KT", "If the option is set to never, no colors are used.", "neverに設定", "決して"},
+        {"KT", "Set the owner to root.", "rootに", "ルート"},
+        {"KT", "Set the size to zero.", "ゼロに", "zero"},
+        {"KT", "Set the output to stdout.", "標準出力に", "stdout"},
+        {"K", "Set the color to red.", "赤に", "red"},
+    });
+}
+
 // if with a participle or an adjective and no subject says a case (場合);
 // with a subject it stays a condition. not denies the participle.
 TEST_F(EngTranslate, IfWithoutASubjectSaysACase) {
