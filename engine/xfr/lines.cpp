@@ -176,8 +176,34 @@ bool value_word(int c) {
 // mode to auto, is set to never): a word alone after to is the setting's
 // value, as written: the object of to, an adjective or an adverb the parse
 // hung on the verb, which then says where the setting goes (に).
-bool set_to_value_under(int n) {
+// A verb alone after to and set's object, which the parse read as the
+// object's or the verb's infinitive (set the log level to debug, to
+// ignore): the value, as
+// written, where the setting goes (に). A verb with an object or anything
+// after it stays the purpose.
+bool verb_value(int verb, int c) {
+    const int m = xfr_at(c).firstChild;
+    if (!xfr_is(c, "R6") || !xfr_is(m, "M") || xfr_valid(xfr_at(m).nextSibling))
+        return false;
+    const int to = xfr_at(m).firstChild;
+    const TransferWord* w = xfr_word_at(m);
+    if (!xfr_is(to, "X") || xfr_valid(xfr_at(to).nextSibling) ||
+        !xfr_text_is(xfr_word_at(to), "to") || !w || !w->textBase || !ends_phrase(w) ||
+        std::strchr(w->textBase, ' '))
+        return false;
+    node_unlink(to);
+    keep_as_written(m);
+    xfr_at(m).category = 'C';
+    xfr_set_particle(m, "に");
+    xfr_move(m, verb, XFR_LAST);
+    node_unlink(c);
+    return true;
+}
+
+bool set_to_value_under(int verb, int n) {
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (node_child(verb, 'O') != XFR_NONE && verb_value(verb, c))
+            return true;
         int value = XFR_NONE;
         if (xfr_is(c, "P") && xfr_head_is(xfr_word_at(c), "to"))
             value = node_child(c, 'O');
@@ -202,8 +228,8 @@ void set_to_value(int n) {
         !xfr_text_is(xfr_word_at(n), "set"))
         return;
     // The phrase hangs on the verb or on its object (set strictness to gnu).
-    if (!set_to_value_under(n) && xfr_valid(node_child(n, 'O')))
-        set_to_value_under(node_child(n, 'O'));
+    if (!set_to_value_under(n, n) && xfr_valid(node_child(n, 'O')))
+        set_to_value_under(n, node_child(n, 'O'));
 }
 
 // The complement of be after the noun default or value (The default is none.

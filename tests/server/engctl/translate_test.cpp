@@ -840,9 +840,9 @@ TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
 }
 
 // A word alone after set ... to in documentation is the setting's value, as
-// written, whether the parse read it as to's object, an adjective or an
-// adverb (決して would deny the verb); a number, a term and everyday text
-// keep their Japanese.
+// written, whether the parse read it as to's object, an adjective, an adverb
+// (決して would deny the verb) or an infinitive; a number, a term and
+// everyday text keep their Japanese.
 TEST_F(EngTranslate, SetToAWordAloneKeepsTheValueAsWritten) {
     expectHoldsIn({
         {"KT", "set strictness to gnu", "gnuに", "ヌー"},
@@ -850,6 +850,11 @@ TEST_F(EngTranslate, SetToAWordAloneKeepsTheValueAsWritten) {
         {"KT", "Set the locking mode to strict.", "strictに", "厳しく"},
         {"KT", "If the option is set to never, no colors are used.", "neverに設定", "決して"},
         {"KT", "Set the owner to root.", "rootに", "ルート"},
+        // A verb alone after to and the object is the value too; with its
+        // own object it stays the purpose.
+        {"KT", "Set the log level to debug.", "debugに", "デバッグ"},
+        {"KT", "Set the action to ignore.", "ignoreに", "無視"},
+        {"KT", "Set the flag to enable tracing.", "有効にする", "enable"},
         {"KT", "Set the size to zero.", "ゼロに", "zero"},
         {"KT", "Set the output to stdout.", "標準出力に", "stdout"},
         {"K", "Set the color to red.", "赤に", "red"},
