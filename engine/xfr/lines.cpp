@@ -7,6 +7,7 @@
 // できる).
 #include "engine/xfr/passes.h"
 
+#include "dict/pos/cname.h"
 #include "engine/stages/services.h"
 
 #include <strings.h>
@@ -29,6 +30,21 @@ bool bare_value(const TransferWord* said) {
     return said && said->equivText && said->textBase && !std::strchr(said->textBase, ' ') &&
            (!*said->equivText ||
             !(xfr_pos_is(said, "no") || xfr_pos_is(said, "num") || xfr_pos_is(said, "na")));
+}
+
+// The dictionary kind of a reading of the system dictionary: a word the
+// technical-term or a user dictionary translates has another.
+constexpr uint8_t kSystemDictionary = 0x80;
+
+// A countable noun alone, singular, lower-case and no number (auto, root),
+// where a setting's value stands: English would give a noun there its
+// article, so the bare word is the value as typed. A technical term there
+// is the thing it names (symlink, text).
+bool setting_noun(const TransferWord* w) {
+    return w && w->equivText && *w->equivText && w->textBase && w->dictKind == kSystemDictionary &&
+           std::strcmp(w->posName, "nous") == 0 &&
+           std::islower(static_cast<unsigned char>(w->textBase[0])) &&
+           !std::strchr(w->textBase, ' ') && !xfr_word_is_kind(w, {cname_code("NUMBER")});
 }
 
 // Whether node c is one word with nothing under it but a note in brackets
@@ -57,7 +73,7 @@ void keep_as_written(int c) {
 // items are then all settings (いつも、オート、決して would say nothing).
 void keep_values(int v, bool alone = true) {
     if (one_word(v)) {
-        if (alone && bare_value(xfr_word_at(v)))
+        if (alone && (bare_value(xfr_word_at(v)) || setting_noun(xfr_word_at(v))))
             keep_as_written(v);
         return;
     }
@@ -90,6 +106,22 @@ bool names_setting(const TransferWord* w) {
     return std::strcmp(last, "default") == 0 || std::strcmp(last, "value") == 0;
 }
 
+// Whether the subject node s is a default: the noun default, or a singular
+// noun it modifies (the default mode, the default format; the default
+// settings are a state's subject).
+bool default_subject(int s) {
+    const TransferWord* head = xfr_word_at(s);
+    if (xfr_head_is(head, "default"))
+        return true;
+    if (!head || std::strcmp(head->posName, "nous") != 0)
+        return false;
+    for (int c = xfr_valid(s) ? xfr_at(s).firstChild : XFR_NONE; xfr_valid(c);
+         c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_text_is(xfr_word_at(c), "default"))
+            return true;
+    return false;
+}
+
 // Whether no word but punctuation follows node c's word (The default is
 // off., not The default is always on.).
 bool last_word(int c) {
@@ -104,12 +136,109 @@ bool last_word(int c) {
     return w != nullptr;
 }
 
+// Whether the word right before w in the English is to.
+bool to_before(const TransferWord* w) {
+    const XfrState& g = xfr_state();
+    const TransferWord* before = nullptr;
+    for (int i = 0; w && i < g.wordCount; ++i) {
+        const TransferWord& o = g.words[i];
+        if (o.sourceStart != 0xFFFF && o.sourceStart < w->sourceStart &&
+            (!before || o.sourceStart > before->sourceStart))
+            before = &o;
+    }
+    return xfr_text_is(before, "to");
+}
+
+// Whether the word right after w in the English, if any, is punctuation.
+bool ends_phrase(const TransferWord* w) {
+    const XfrState& g = xfr_state();
+    const TransferWord* after = nullptr;
+    for (int i = 0; w && i < g.wordCount; ++i) {
+        const TransferWord& o = g.words[i];
+        if (o.sourceStart != 0xFFFF && o.sourceStart > w->sourceStart &&
+            (!after || o.sourceStart < after->sourceStart))
+            after = &o;
+    }
+    return w && (!after || !after->textBase ||
+                 !std::isalnum(static_cast<unsigned char>(after->textBase[0])));
+}
+
+// A value word alone, ending its phrase: no noun or number, or a bare
+// countable noun, of the system dictionary (a term keeps its Japanese:
+// read-only, 読み取り専用).
+bool value_word(int c) {
+    const TransferWord* w = xfr_word_at(c);
+    return one_word(c) && ends_phrase(w) && (bare_value(w) || setting_noun(w)) &&
+           w->dictKind == kSystemDictionary;
+}
+
+// What set ... to names in documentation (set strictness to foreign, set the
+// mode to auto, is set to never): a word alone after to is the setting's
+// value, as written: the object of to, an adjective or an adverb the parse
+// hung on the verb, which then says where the setting goes (に).
+// A verb alone after to and set's object, which the parse read as the
+// object's or the verb's infinitive (set the log level to debug, to
+// ignore): the value, as
+// written, where the setting goes (に). A verb with an object or anything
+// after it stays the purpose.
+bool verb_value(int verb, int c) {
+    const int m = xfr_at(c).firstChild;
+    if (!xfr_is(c, "R6") || !xfr_is(m, "M") || xfr_valid(xfr_at(m).nextSibling))
+        return false;
+    const int to = xfr_at(m).firstChild;
+    const TransferWord* w = xfr_word_at(m);
+    if (!xfr_is(to, "X") || xfr_valid(xfr_at(to).nextSibling) ||
+        !xfr_text_is(xfr_word_at(to), "to") || !w || !w->textBase || !ends_phrase(w) ||
+        std::strchr(w->textBase, ' '))
+        return false;
+    node_unlink(to);
+    keep_as_written(m);
+    xfr_at(m).category = 'C';
+    xfr_set_particle(m, "に");
+    xfr_move(m, verb, XFR_LAST);
+    node_unlink(c);
+    return true;
+}
+
+bool set_to_value_under(int verb, int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        if (node_child(verb, 'O') != XFR_NONE && verb_value(verb, c))
+            return true;
+        int value = XFR_NONE;
+        if (xfr_is(c, "P") && xfr_head_is(xfr_word_at(c), "to"))
+            value = node_child(c, 'O');
+        else if (xfr_is(c, "O") && xfr_head_is(xfr_word_at(xfr_at(c).marker), "to"))
+            value = c;
+        else if (xfr_is(c, "CD") && to_before(xfr_word_at(c)))
+            value = c;
+        if (!xfr_valid(value) || !value_word(value))
+            continue;
+        if (value == c && xfr_is(c, "CD")) {
+            xfr_at(c).category = 'C';
+            xfr_set_particle(c, "に");
+        }
+        keep_as_written(value);
+        return true;
+    }
+    return false;
+}
+
+void set_to_value(int n) {
+    if (!(eng_state().technicalUnit || eng_state().technicalDocument) ||
+        !xfr_text_is(xfr_word_at(n), "set"))
+        return;
+    // The phrase hangs on the verb or on its object (set strictness to gnu).
+    if (!set_to_value_under(n, n) && xfr_valid(node_child(n, 'O')))
+        set_to_value_under(n, node_child(n, 'O'));
+}
+
 // The complement of be after the noun default or value (The default is none.
 // Possible values are always, auto and never.) and the object of one of
 // (Takes one of none, reboot or exit; none of always, never or auto) name
 // settings; a value's one word is
 // its state (The value is too large.), a default's a setting.
 void setting_values(int n) {
+    set_to_value(n);
     const TransferWord* w = xfr_word_at(n);
     // The meaning after a value and an equals sign (0 = off) is a setting
     // when it is no noun.
@@ -139,17 +268,19 @@ void setting_values(int n) {
     // An adverb last after the default or a value and be is the value (The
     // default is off.): the complement of the copula, as written.
     const int adverb = node_child(n, 'D');
-    if (xfr_is(subject, "S") && names_setting(xfr_word_at(subject)) &&
-        xfr_head_is(xfr_word_at(n), "be") && one_word(adverb) && last_word(adverb) &&
-        bare_value(xfr_word_at(adverb))) {
+    const bool setting = names_setting(xfr_word_at(subject)) || default_subject(subject);
+    if (xfr_is(subject, "S") && setting && xfr_head_is(xfr_word_at(n), "be") && one_word(adverb) &&
+        last_word(adverb) && bare_value(xfr_word_at(adverb))) {
         xfr_at(adverb).category = 'C';
         xfr_at(n).formFlags |= XFR_COPULA;
         keep_as_written(adverb);
     }
-    if (!(xfr_at(n).formFlags & XFR_COPULA) || subject == XFR_NONE ||
-        !names_setting(xfr_word_at(subject)))
+    // An adverb on the copula says a degree or a time of a state (The
+    // default is too large.): no value.
+    if (!(xfr_at(n).formFlags & XFR_COPULA) || subject == XFR_NONE || !setting ||
+        node_child(n, 'D') != XFR_NONE)
         return;
-    const bool alone = xfr_head_is(xfr_word_at(subject), "default");
+    const bool alone = default_subject(subject);
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
         if (xfr_is(c, "C"))
             keep_values(c, alone);
@@ -225,7 +356,7 @@ void default_after_colon(int n) {
     // or number (yes, off), or has no Japanese of its own (no), is the
     // setting as it is written, wherever it stands: デフォルトはno.
     const TransferWord* said = xfr_word_at(value);
-    const bool bare = bare_value(said);
+    const bool bare = bare_value(said) || setting_noun(said);
     if (said && said->equivText && (!owned || bare) && !xfr_valid(xfr_at(value).firstChild)) {
         const char* text = bare ? said->textBase : said->equivText;
         const int at = pool_add((std::string("デフォルトは") + text).c_str());
@@ -234,6 +365,27 @@ void default_after_colon(int n) {
             node_unlink(value);
         }
     }
+}
+
+// The separator ends a unit at a colon and a blank, inside brackets too:
+// (default: no) comes as "(default:" and "no)". A unit that is one value
+// closing its bracket, a final stop or none after it, is that note's value:
+// as written, as after the colon in one unit (デフォルトはno).
+void value_closing_note(int n) {
+    if (eng_state().nestedUnit || !xfr_is(n, "z"))
+        return;
+    const int value = xfr_at(n).firstChild;
+    const TransferWord* w = xfr_word_at(value);
+    if (!w || w->sourceStart != 0 || !one_word(value) || !(bare_value(w) || setting_noun(w)))
+        return;
+    int c = xfr_valid(value) ? xfr_at(value).nextSibling : XFR_NONE;
+    if (!xfr_text_is(xfr_word_at(c), ")"))
+        return;
+    c = xfr_at(c).nextSibling;
+    if (xfr_valid(c) &&
+        (!xfr_text_in(xfr_word_at(c), {".", ","}) || xfr_valid(xfr_at(c).nextSibling)))
+        return;
+    keep_as_written(value);
 }
 
 // e.g. opening a note in brackets (e.g. foo or bar) introduces examples:
@@ -602,6 +754,7 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, default_value);
     xfr_post_order(n, default_number);
     xfr_post_order(n, default_after_colon);
+    value_closing_note(n);
     xfr_post_order(n, example_note);
     xfr_post_order(n, instead_of_phrase);
     xfr_post_order(n, whether_to_pieces);

@@ -472,24 +472,35 @@ bool is_note(int child) {
     return (flags & SEG_BRACKET_LIKE) && flags != SEG_DOUBLE_QUOTED && flags != SEG_SINGLE_QUOTED;
 }
 
-// Whether the unit is one word in quotes of a technical document, letters,
-// digits and the signs of a name ("mtime", 'aclocal.m4'): what manual pages
-// quote alone is a name, a file or a string as typed.
-bool quoted_word(int unit) {
+// Whether the unit is a run of printable characters without a blank, in
+// quotes: a name when it is letters, digits and the signs of a name (1), code
+// when it holds another sign ('$f:$l:$n', '%s=%d', ':'; 2); 0 otherwise.
+int quoted_run(const TranslationUnit& u) {
+    const std::string& text = unit_state().text;
+    bool sign = false;
+    for (int i = u.start; i < u.start + u.length; ++i) {
+        const auto c = static_cast<unsigned char>(text[size_t(i)]);
+        if (c <= ' ' || c >= 0x7F)
+            return 0;
+        sign = sign || (!std::isalnum(c) && !std::strchr("._-", c));
+    }
+    if (sign)
+        return 2;
+    return std::isalpha(static_cast<unsigned char>(text[size_t(u.start)])) ? 1 : 0;
+}
+
+// Whether the unit is one run in quotes of a technical document (above):
+// what manual pages quote alone is a name, a file or a string as typed.
+int quoted_word(int unit) {
     const UnitState& s = unit_state();
     const int k = s.side[unit].segment;
     if (unit == s.root || !eng_state().technicalDocument || k < 0 || k >= s.segmentCount ||
         (s.segments[k].flags != SEG_SINGLE_QUOTED && s.segments[k].flags != SEG_DOUBLE_QUOTED))
-        return false;
+        return 0;
     const TranslationUnit& u = s.units[unit];
     if (u.length < 1 || size_t(u.start + u.length) > s.text.size())
-        return false;
-    for (int i = u.start; i < u.start + u.length; ++i) {
-        const auto c = static_cast<unsigned char>(s.text[size_t(i)]);
-        if (!std::isalnum(c) && !std::strchr("._-", c))
-            return false;
-    }
-    return std::isalpha(static_cast<unsigned char>(s.text[size_t(u.start)])) != 0;
+        return 0;
+    return quoted_run(u);
 }
 
 // The unit's own translation, its children's already made: the number of
@@ -511,10 +522,14 @@ int translate_own(int unit, int maxAlternatives) {
     e.technicalUnit = false;
     e.unitNouns = 0;
     e.nestedUnit = unit != s.root;
-    int n = unit_translate_nbest(&r, maxAlternatives);
+    // Quoted code stays whole and as written ('$f:$l:$n:$%', not its signs
+    // read as words and reordered).
+    const int quoted = quoted_word(unit);
+    int n = quoted == 2 ? unit_fallback_result(&r, r.sourceText)
+                        : unit_translate_nbest(&r, maxAlternatives);
     // A quoted word that no dictionary translates is a name that stays as
     // written, a noun of its sentence ("mtime", not 「mtimeである」).
-    if (n > 0 && quoted_word(unit) && std::strlen(r.sourceText) > 1 &&
+    if (n > 0 && quoted == 1 && std::strlen(r.sourceText) > 1 &&
         std::strstr(r.outputText, r.sourceText))
         n = unit_fallback_result(&r, r.sourceText);
     e.nestedUnit = false;

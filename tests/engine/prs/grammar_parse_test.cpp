@@ -465,6 +465,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(It) reads D(currently) D(only) O(A(the) header)) Y(.)))"},
     {"bare participle on the object of a fronted prepositional phrase",
      "z(1(P(For O(A(each) file R(found))) ,(,) V(S(it) prints O(A(its) name)) Y(.)))"},
+    {"two values after either and be",
+     "z(1(V(S(A(The) value) is C(&(either) *(yes) &(or) *(no))) Y(.)))"},
 };
 
 TEST_F(GrammarParseTest, EveryConstructionParsesToItsTree) {

@@ -699,7 +699,8 @@ TEST_F(RunUnit, FallbackPiecesReadAsOneSentence) {
 
 // A word that is a fallback piece alone keeps its text when one of its
 // readings has an equivalent, though the reading the pieces took has none (no
-// as a determiner): the answer word of a reply or of a value in brackets.
+// as a determiner): the answer word of a reply. A value closing a note in
+// brackets, cut off at the note's colon, is a setting: as written.
 TEST_F(RunUnit, AWordAloneInAFallbackKeepsItsText) {
     const Case exact[] = {
         {"No.", 0, "いいえ。"},
@@ -707,7 +708,7 @@ TEST_F(RunUnit, AWordAloneInAFallbackKeepsItsText) {
     };
     expect_translations(exact);
     const Case parts[] = {
-        {"no).", 0, "いいえ"},
+        {"no).", 0, "no"},
         {"No, thanks.", 0, "いいえ"},
         {"No, thanks.", kPolite, "いいえ"},
     };

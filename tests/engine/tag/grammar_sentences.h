@@ -885,4 +885,7 @@ inline const Sentence kSentences[] = {
      "name/nous ./prd",
      "TP(SC(CL(For NP(DT(each) NN(file)) RB(TD(found) -) , CL(NP(it) VP(TF(prints) NP(DT(its) "
      "NN(name))))) .))"},
+    {"two values after either and be",
+     "The/ar2 value/nous is/bevs either/det|pn1s yes/av1 or/cco no/det|av1 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(value)) VP(is VY(either VL(AV(yes)) or VL(AV(no))))) .))"},
 };

@@ -830,6 +830,34 @@ TEST_F(EngTranslate, TechnicalDocumentsKeepSingleQuotesAroundCode) {
         {"KT", "Comments (lines starting with a `#') are ignored.", "`#'", "「"},
         {"KT", "Use the \"-c\" option.", "「-c」", "\""},
         {"K", "Pass the output through 'pr' to paginate it.", "「pr」", "'"},
+        // Code in quotes with signs besides a name's stays whole: its signs
+        // are no words to read, reorder or widen.
+        {"KT", "FORMAT defaults to '$f:$l:$n:$%'.", "'$f:$l:$n:$%'を", "「"},
+        {"KT", "The names must end in '.m4?'.", "'.m4?'で", "か"},
+        {"KT", "The errors are prefixed by \"cc:\".", "「cc:」", "：」"},
+        {"KT", "Use '%s=%d' as the format.", "'%s=%d'", "「"},
+    });
+}
+
+// A word alone after set ... to in documentation is the setting's value, as
+// written, whether the parse read it as to's object, an adjective, an adverb
+// (決して would deny the verb) or an infinitive; a number, a term and
+// everyday text keep their Japanese.
+TEST_F(EngTranslate, SetToAWordAloneKeepsTheValueAsWritten) {
+    expectHoldsIn({
+        {"KT", "set strictness to gnu", "gnuに", "ヌー"},
+        {"KT", "set strictness to foreign", "foreignに", "外国"},
+        {"KT", "Set the locking mode to strict.", "strictに", "厳しく"},
+        {"KT", "If the option is set to never, no colors are used.", "neverに設定", "決して"},
+        {"KT", "Set the owner to root.", "rootに", "ルート"},
+        // A verb alone after to and the object is the value too; with its
+        // own object it stays the purpose.
+        {"KT", "Set the log level to debug.", "debugに", "デバッグ"},
+        {"KT", "Set the action to ignore.", "ignoreに", "無視"},
+        {"KT", "Set the flag to enable tracing.", "有効にする", "enable"},
+        {"KT", "Set the size to zero.", "ゼロに", "zero"},
+        {"KT", "Set the output to stdout.", "標準出力に", "stdout"},
+        {"K", "Set the color to red.", "赤に", "red"},
     });
 }
 
@@ -1812,6 +1840,22 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"enable the cache (default: yes)", "（デフォルトはyes）", "はい"},
         {"set the mode (default: off)", "（デフォルトはoff）", "離れて"},
         {"read from a file (default: stdin)", "（デフォルトは標準入力）", "stdin"},
+        // The editors' separator ends a unit at a colon inside brackets too:
+        // the value then comes alone with the closing bracket, as written;
+        // a noun there keeps its Japanese.
+        {"no).", "no", "いいえ"},
+        {"off)", "off", "離れて"},
+        {"stdin)", "標準入力", "stdin"},
+        // A countable noun alone after the default and be, with no article,
+        // is the value as typed; a term, a number, an adverb of degree on
+        // the copula or a plural subject keep their Japanese.
+        {"The default is auto.", "autoである", "オート"},
+        {"The default mode is auto.", "autoである", "オート"},
+        {"set the mode (default: auto)", "（デフォルトはauto）", "オート"},
+        {"The default is symlink.", "シンボリックリンク", "symlink"},
+        {"The default is zero.", "ゼロ", "zero"},
+        {"The default size is too large.", "大きすぎる", "large"},
+        {"The default settings are suboptimal.", "最適でない", "suboptimal"},
         // So is such a value after Defaults to, and the values of a list
         // after default or values and be, nouns, adjectives and adverbs
         // alike, when one of them is no noun; never there denies nothing.
