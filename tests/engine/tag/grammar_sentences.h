@@ -784,6 +784,11 @@ inline const Sentence kSentences[] = {
      "sorted/vt1c|pt1 ./prd",
      "TP(SC(Equivalent PP(to NP(NN(-r))) , but CL(NP(DT(the) NN(output)) VP(is - VS(TD(sorted)))) "
      ".))"},
+    {"adjective description with the clause of the point where it differs",
+     "Same/adj as/pre|co3 -r/nouc ,/cma except_that/csb the/ar2 file/nous is/bevs "
+     "kept/vt1c|pt1 ./prd",
+     "TP(SC(Same PP(as NP(NN(-r))) , SB(except_that CL(NP(DT(the) NN(file)) VP(is - "
+     "VS(TD(kept))))) .))"},
     {"description without a subject before a plural condition",
      "Returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 files/noup exist/ii1|vi1p ./prd",
      "TP(SC(VP(TF(Returns) NP(NN(0))) - SQ(SB(if CL(NP(DT(the) NN(files)) VP(IF(exist))))) .))"},

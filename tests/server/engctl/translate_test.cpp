@@ -1714,6 +1714,16 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"True if he comes.", "本当", "真"},  // no word of software: everyday truth
         {"Equivalent to -D.", "-Dと同等", "-Dに"},
         {"Same as -r.", "-rと同じ", "として"},
+        // After a comma, the point or case in which it differs comes first.
+        {"same as -r, except that it also removes empty directories", "削除する点を除き、-rと同じ",
+         "として"},
+        {"Same as -a, except that links are not followed.", "たどられない点を除き、-aと同じ",
+         "それを除いて"},
+        {"Compatible with -o, except when a file is given.", "場合を除き、-oと互換性がある",
+         "それを除いて"},
+        // A help line's first word that is also an adjective is its verb.
+        {"Blank the first track.", "最初のトラックを空に", "空白"},
+        {"blank the disk before writing", "ディスクを空にする", "空白"},
         {"He works as a teacher.", "先生として", "と同じ"},
         {"warn about improperly formatted checksum lines",
          "不適切にフォーマットされたチェックサム行について警告する", "約"},
