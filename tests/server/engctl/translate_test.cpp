@@ -1721,6 +1721,12 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
          "それを除いて"},
         {"Compatible with -o, except when a file is given.", "場合を除き、-oと互換性がある",
          "それを除いて"},
+        // A label before a semicolon, which ends the editors' unit, ends as a
+        // sentence; a clause keeps the comma, and so does a label whose note
+        // in brackets is written after it.
+        {"quiet mode;", "静かなモード。", "、"},
+        {"The file is read;", "読まれる、", "。"},
+        {"ascii85-like encoding (RFC 1924);", "エンコーディング（", "。"},
         // A help line's first word that is also an adjective is its verb.
         {"Blank the first track.", "最初のトラックを空に", "空白"},
         {"blank the disk before writing", "ディスクを空にする", "空白"},
