@@ -410,6 +410,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Print O(A(the) colors) 3(&(when) V(D(not) writing P(to O(A(a) terminal)))) Y(.))))"},
     {"adjective description joined to a clause by but",
      "z(1(V(Equivalent P(to O(-r))) ,(,) &(but) 2(V(S(A(the) output) X(is) sorted)) Y(.)))"},
+    {"command whose object ends in a bare past participle",
+     "z(1(V(list O(A(the) files R(copied)))))"},
     {"adjective description with the clause of the point where it differs",
      "z(1(V(Same P(as O(-r)) ,(,) 3(&(except_that) V(S(A(the) file) X(is) kept)) Y(.))))"},
     {"description without a subject before a plural condition",

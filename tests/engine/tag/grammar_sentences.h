@@ -784,6 +784,9 @@ inline const Sentence kSentences[] = {
      "sorted/vt1c|pt1 ./prd",
      "TP(SC(Equivalent PP(to NP(NN(-r))) , but CL(NP(DT(the) NN(output)) VP(is - VS(TD(sorted)))) "
      ".))"},
+    {"command whose object ends in a bare past participle",
+     "list/it1|vt1p|nous the/ar2 files/noup copied/vt1c|pt1",
+     "TP(SC(TB(list) NP(DT(the) NN(files)) RB(TD(copied) -) -))"},
     {"adjective description with the clause of the point where it differs",
      "Same/adj as/pre|co3 -r/nouc ,/cma except_that/csb the/ar2 file/nous is/bevs "
      "kept/vt1c|pt1 ./prd",

@@ -1727,6 +1727,12 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"quiet mode;", "静かなモード。", "、"},
         {"The file is read;", "読まれる、", "。"},
         {"ascii85-like encoding (RFC 1924);", "エンコーディング（", "。"},
+        // A bare past participle ending a command's object says which
+        // objects; with a phrase after it the clause keeps its own reading.
+        {"verbosely list the files copied", "コピーされたファイルを", "ファイルが"},
+        {"show the files removed", "削除されたファイルを表示", "ファイルが"},
+        {"print the arguments passed to the program", "プログラムに渡された引数を",
+         "引数をプログラム"},
         // A help line's first word that is also an adjective is its verb.
         {"Blank the first track.", "最初のトラックを空に", "空白"},
         {"blank the disk before writing", "ディスクを空にする", "空白"},
