@@ -410,6 +410,8 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(Print O(A(the) colors) 3(&(when) V(D(not) writing P(to O(A(a) terminal)))) Y(.))))"},
     {"adjective description joined to a clause by but",
      "z(1(V(Equivalent P(to O(-r))) ,(,) &(but) 2(V(S(A(the) output) X(is) sorted)) Y(.)))"},
+    {"noun phrase alone and its participle after a comma",
+     "z(1(list P(of O(files)) , R(sorted P(by O(name)))))"},
     {"command whose object ends in a bare past participle",
      "z(1(V(list O(A(the) files R(copied)))))"},
     {"adjective description with the clause of the point where it differs",

@@ -784,6 +784,9 @@ inline const Sentence kSentences[] = {
      "sorted/vt1c|pt1 ./prd",
      "TP(SC(Equivalent PP(to NP(NN(-r))) , but CL(NP(DT(the) NN(output)) VP(is - VS(TD(sorted)))) "
      ".))"},
+    {"noun phrase alone and its participle after a comma",
+     "list/nous|it1|vt1p of/pre files/noup ,/cma sorted/vt1c|pt1 by/pre name/nous",
+     "TP(SC(NP(NP(NN(list)) PP(of NP(NN(files)))) , RP(TD(sorted) PP(by NP(NN(name)))) -))"},
     {"command whose object ends in a bare past participle",
      "list/it1|vt1p|nous the/ar2 files/noup copied/vt1c|pt1",
      "TP(SC(TB(list) NP(DT(the) NN(files)) RB(TD(copied) -) -))"},

@@ -1733,6 +1733,8 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"show the files removed", "削除されたファイルを表示", "ファイルが"},
         {"print the arguments passed to the program", "プログラムに渡された引数を",
          "引数をプログラム"},
+        // A label: a noun phrase and, after a comma, what was done to it.
+        {"list of files, sorted by name", "並べ替えられたファイルのリスト", "リストする"},
         // A help line's first word that is also an adjective is its verb.
         {"Blank the first track.", "最初のトラックを空に", "空白"},
         {"blank the disk before writing", "ディスクを空にする", "空白"},
