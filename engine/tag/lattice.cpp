@@ -1,6 +1,7 @@
 // The lattice: word positions and one candidate per reading, with the
 // semantic features that the AV2 test compares.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "dict/entry/layout.h"
@@ -19,6 +20,42 @@ constexpr int ATTR_NEEDS_AV2 = 0x08;
 
 bool quoteChar(char c) {
     return c == '"' || c == '\'' || c == '`';
+}
+
+// Whether token t opens a unit that starts with a lower-case letter and one
+// of its readings is a verb's base form or third person singular at the
+// second cost class (@): a help line or an option's description (list files
+// processed, works like -r), which says what a command or an option does,
+// so that the verb's reading costs no more than the word's first class.
+bool helpLineVerb(const TagState& s, const TokenRecord& t, int prefixCost) {
+    if (prefixCost != 6 || !s.text)
+        return false;
+    int at = 0;
+    while (at < t.start && (s.text[at] == ' ' || s.text[at] == '\t'))
+        ++at;
+    if (at != t.start || s.text[at] < 'a' || s.text[at] > 'z')
+        return false;
+    // A word before of heads a noun phrase (name of the object, list of
+    // files to process): a label, not a command.
+    int next = t.start + t.length;
+    while (s.text[next] == ' ')
+        ++next;
+    if (std::strncmp(s.text + next, "of", 2) == 0 && !std::isalpha(uint8_t(s.text[next + 2])))
+        return false;
+    // Two words alone are a label as often as a command (sort order, file
+    // names): the lexicon's order decides there.
+    int end = next;
+    while (s.text[end] && s.text[end] != ' ')
+        ++end;
+    while (s.text[end] && std::strchr(" .;:", s.text[end]))
+        ++end;
+    if (!s.text[end])
+        return false;
+    char name[POS_NAME_SIZE];
+    pos_name(t.code >> 4, name);
+    const bool verb = (name[0] == 'i' || name[0] == 'v') && std::strchr("ti", name[1]);
+    const int slot = (t.code >> 4) & 15;
+    return verb && (slot == 0 || slot == 2);
 }
 
 // The position after the reading of token t at position q, TAG_NONE if none.
@@ -134,6 +171,8 @@ int fillCandidate(TagState& s, int index, int q, uint8_t* lastFirstStart) {
     int code = t.code >> 4;
     std::size_t prefix = std::min<std::size_t>(t.code & 15, g.prefixes.size() - 1);
     c.prefixCost = g.prefixes.empty() ? 0 : g.prefixes[prefix].costClass;
+    if (helpLineVerb(s, t, c.prefixCost))
+        c.prefixCost = 2;
     uint16_t name = code < int(g.codes.size()) ? g.codes[code].nameIndex : POS_NO_NAME;
     c.suffix = code < int(g.codes.size()) && g.codes[code].suffix ? g.codes[code].suffix : 3;
     int attr =

@@ -1727,6 +1727,11 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"quiet mode;", "静かなモード。", "、"},
         {"The file is read;", "読まれる、", "。"},
         {"ascii85-like encoding (RFC 1924);", "エンコーディング（", "。"},
+        // A help line opens with a command even where its verb is the word's
+        // rarer reading; before of the word heads a label.
+        {"force removal of stale lock files", "削除を強制", "力"},
+        {"list packages installed", "パッケージを一覧表示", "リスト"},
+        {"name of the object to show", "の名前", "名付け"},
         // A bare past participle ending a command's object says which
         // objects; with a phrase after it the clause keeps its own reading.
         {"verbosely list the files copied", "コピーされたファイルを", "ファイルが"},
