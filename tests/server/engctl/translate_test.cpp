@@ -1732,6 +1732,10 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"force removal of stale lock files", "削除を強制", "力"},
         {"list packages installed", "パッケージを一覧表示", "リスト"},
         {"name of the object to show", "の名前", "名付け"},
+        // A description's first word that is a plural noun and a verb's
+        // third person is the verb; it stays the formal subject.
+        {"limits output to N lines", "出力を制限する", "制限は"},
+        {"it was a mountainous area", "それは", "があった"},
         // A bare past participle ending a command's object says which
         // objects; with a phrase after it the clause keeps its own reading.
         {"verbosely list the files copied", "コピーされたファイルを", "ファイルが"},
