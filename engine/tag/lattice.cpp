@@ -65,7 +65,8 @@ bool verbReading(const TokenRecord& t, bool thirdOnly) {
 // The cost class of a reading of a help line's first word: a verb's reading
 // of the second class (@) costs no more than the word's first, and a plural
 // noun's reading of the verb's third person singular (works, limits, tests)
-// costs as the second class, since the line describes what something does.
+// costs 10 (&), enough for the description's rule to outweigh a clause with
+// that noun as its subject, since the line describes what something does.
 int helpLineCost(const TagState& s, const TokenRecord& t, int prefixCost) {
     if (!opensHelpLine(s, t))
         return prefixCost;
@@ -78,7 +79,7 @@ int helpLineCost(const TagState& s, const TokenRecord& t, int prefixCost) {
     for (int i = 0; i < s.candidateCount; ++i)
         if (s.tokens[i].start == t.start && s.tokens[i].length == t.length &&
             verbReading(s.tokens[i], true))
-            return 6;
+            return 10;
     return prefixCost;
 }
 

@@ -1735,6 +1735,8 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // A description's first word that is a plural noun and a verb's
         // third person is the verb; it stays the formal subject.
         {"limits output to N lines", "出力を制限する", "制限は"},
+        {"works like -r, except that the output is sorted", "点を除き", "著作物"},
+        {"works like -r, except it prints nothing", "しない点を除き", "それを除いて"},
         {"it was a mountainous area", "それは", "があった"},
         // A bare past participle ending a command's object says which
         // objects; with a phrase after it the clause keeps its own reading.
