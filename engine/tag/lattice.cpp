@@ -22,10 +22,31 @@ bool quoteChar(char c) {
     return c == '"' || c == '\'' || c == '`';
 }
 
-// Whether token t opens a unit that starts with a lower-case letter and has
-// more than one word after it, the word not before of: a help line or an
-// option's description (list files processed, works like -r), which says
-// what a command or an option does. A word before of heads a label (name of
+// Whether every reading of the word at byte at is an adverb (verbosely,
+// only, always) and the next word starts at byte start.
+bool afterOpeningAdverb(const TagState& s, int at, int start) {
+    bool any = false;
+    for (int i = 0; i < s.candidateCount; ++i) {
+        const TokenRecord& r = s.tokens[i];
+        if (r.start != at)
+            continue;
+        if (((r.code >> 4 >> 9) & 7) != 3)
+            return false;
+        int next = r.start + r.length;
+        while (s.text[next] == ' ')
+            ++next;
+        if (next != start)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// Whether token t opens a unit that starts with a lower-case letter, or
+// follows an adverb that does, and has more than one word after it, the word
+// not before of: a help line or an option's description (list files
+// processed, verbosely list files, works like -r), which says what a command
+// or an option does. A word before of heads a label (name of
 // the object, list of files to process), and two words alone are a label as
 // often as a command (sort order, file names).
 bool opensHelpLine(const TagState& s, const TokenRecord& t) {
@@ -34,7 +55,9 @@ bool opensHelpLine(const TagState& s, const TokenRecord& t) {
     int at = 0;
     while (at < t.start && (s.text[at] == ' ' || s.text[at] == '\t'))
         ++at;
-    if (at != t.start || s.text[at] < 'a' || s.text[at] > 'z')
+    if (s.text[at] < 'a' || s.text[at] > 'z')
+        return false;
+    if (at != t.start && !afterOpeningAdverb(s, at, t.start))
         return false;
     int next = t.start + t.length;
     while (s.text[next] == ' ')

@@ -1731,6 +1731,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         // rarer reading; before of the word heads a label.
         {"force removal of stale lock files", "削除を強制", "力"},
         {"list packages installed", "パッケージを一覧表示", "リスト"},
+        {"verbosely list files processed", "処理されたファイルを一覧表示", "リスト"},
         {"name of the object to show", "の名前", "名付け"},
         // A description's first word that is a plural noun and a verb's
         // third person is the verb; it stays the formal subject.
