@@ -13134,6 +13134,8 @@ blank
 =@nous:::LANGUAGE: {空欄}
 =@nous:::LANGUAGE: {余白}
 =@nous:::LANGUAGE,TECHNICAL: {空白}
+(v,0000)
+=@it1::::X{空にする} [ON]{を}
 detecting
 (n,0)
 = nous:::ACTION: {検出}

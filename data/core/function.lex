@@ -586,6 +586,11 @@ during
 except
 (prep)
 = pre:::: {を除いて}
+# except before a clause without that (works like -r, except it also locks
+# the file): the point in which the main clause does not hold, as except
+# that (ロックもする点を除き).
+(conj)
+=@csb:::OCCASION: {点を除き}
 for
 (prep)
 = pre:::for: {のために}

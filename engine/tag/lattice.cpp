@@ -1,6 +1,7 @@
 // The lattice: word positions and one candidate per reading, with the
 // semantic features that the AV2 test compares.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "dict/entry/layout.h"
@@ -19,6 +20,90 @@ constexpr int ATTR_NEEDS_AV2 = 0x08;
 
 bool quoteChar(char c) {
     return c == '"' || c == '\'' || c == '`';
+}
+
+// Whether every reading of the word at byte at is an adverb (verbosely,
+// only, always) and the next word starts at byte start.
+bool afterOpeningAdverb(const TagState& s, int at, int start) {
+    bool any = false;
+    for (int i = 0; i < s.candidateCount; ++i) {
+        const TokenRecord& r = s.tokens[i];
+        if (r.start != at)
+            continue;
+        if (((r.code >> 4 >> 9) & 7) != 3)
+            return false;
+        int next = r.start + r.length;
+        while (s.text[next] == ' ')
+            ++next;
+        if (next != start)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// Whether token t opens a unit that starts with a lower-case letter, or
+// follows an adverb that does, and has more than one word after it, the word
+// not before of: a help line or an option's description (list files
+// processed, verbosely list files, works like -r), which says what a command
+// or an option does. A word before of heads a label (name of
+// the object, list of files to process), and two words alone are a label as
+// often as a command (sort order, file names).
+bool opensHelpLine(const TagState& s, const TokenRecord& t) {
+    if (!s.text)
+        return false;
+    int at = 0;
+    while (at < t.start && (s.text[at] == ' ' || s.text[at] == '\t'))
+        ++at;
+    if (s.text[at] < 'a' || s.text[at] > 'z')
+        return false;
+    if (at != t.start && !afterOpeningAdverb(s, at, t.start))
+        return false;
+    int next = t.start + t.length;
+    while (s.text[next] == ' ')
+        ++next;
+    if (std::strncmp(s.text + next, "of", 2) == 0 && !std::isalpha(uint8_t(s.text[next + 2])))
+        return false;
+    int end = next;
+    while (s.text[end] && s.text[end] != ' ')
+        ++end;
+    while (s.text[end] && std::strchr(" .;:", s.text[end]))
+        ++end;
+    return s.text[end] != 0;
+}
+
+// Whether a reading is a verb's base form or third person singular (it1,
+// vt1s), or only its third person singular.
+bool verbReading(const TokenRecord& t, bool thirdOnly) {
+    const int code = t.code >> 4;
+    if (((code >> 9) & 7) != 0)  // not the verbs' word class (it0 is a pronoun's)
+        return false;
+    char name[POS_NAME_SIZE];
+    pos_name(code, name);
+    const int slot = code & 15;
+    return (name[0] == 'i' || name[0] == 'v') && std::strchr("ti", name[1]) &&
+           (slot == 2 || (slot == 0 && !thirdOnly));
+}
+
+// The cost class of a reading of a help line's first word: a verb's reading
+// of the second class (@) costs no more than the word's first, and a plural
+// noun's reading of the verb's third person singular (works, limits, tests)
+// costs 10 (&), enough for the description's rule to outweigh a clause with
+// that noun as its subject, since the line describes what something does.
+int helpLineCost(const TagState& s, const TokenRecord& t, int prefixCost) {
+    if (!opensHelpLine(s, t))
+        return prefixCost;
+    if (prefixCost == 6 && verbReading(t, false))
+        return 2;
+    char name[POS_NAME_SIZE];
+    pos_name(t.code >> 4, name);
+    if (prefixCost >= 6 || std::strncmp(name, "nou", 3) != 0)
+        return prefixCost;
+    for (int i = 0; i < s.candidateCount; ++i)
+        if (s.tokens[i].start == t.start && s.tokens[i].length == t.length &&
+            verbReading(s.tokens[i], true))
+            return 10;
+    return prefixCost;
 }
 
 // The position after the reading of token t at position q, TAG_NONE if none.
@@ -134,6 +219,7 @@ int fillCandidate(TagState& s, int index, int q, uint8_t* lastFirstStart) {
     int code = t.code >> 4;
     std::size_t prefix = std::min<std::size_t>(t.code & 15, g.prefixes.size() - 1);
     c.prefixCost = g.prefixes.empty() ? 0 : g.prefixes[prefix].costClass;
+    c.prefixCost = uint16_t(helpLineCost(s, t, c.prefixCost));
     uint16_t name = code < int(g.codes.size()) ? g.codes[code].nameIndex : POS_NO_NAME;
     c.suffix = code < int(g.codes.size()) && g.codes[code].suffix ? g.codes[code].suffix : 3;
     int attr =

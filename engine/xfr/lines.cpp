@@ -683,6 +683,30 @@ void stop_after_etc(int n) {
         xfr_at(n).closeText = int16_t(xbuf_add("。"));
 }
 
+// Whether a note in brackets, or a passage translated apart, hangs anywhere
+// under node n.
+bool holds_note(int n) {
+    for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "$") || xfr_is(c, "`") || holds_note(c))
+            return true;
+    return false;
+}
+
+// A noun or adjective phrase alone that ends in a semicolon (quiet mode;
+// diagnostics are not printed) is a label, and what follows says what it
+// means: the label ends as a sentence (静かなモード。), not with the comma
+// that joins two clauses. A note in brackets is written after the unit, so
+// a label holding one keeps the comma, which generation drops before it.
+void label_before_semicolon(int n) {
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || xfr_pieces() ||
+        node_child(n, 'V') != XFR_NONE || holds_note(n))
+        return;
+    const TransferWord* head = xfr_word_at(n);
+    TransferWord* mark = xfr_word_at(node_child(n, 'Y'));
+    if (head && (head->wordClass == 4 || head->wordClass == 2) && xfr_text_is(mark, ";"))
+        mark->equivText = "。";
+}
+
 // then set off by a comma opening a command (Then, restart the server.) is
 // the next step of a procedure: 次に, as next is, not それから.
 void then_opening_command(int n) {
@@ -762,6 +786,7 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, then_after_condition);
     xfr_post_order(n, then_opening_command);
     xfr_post_order(n, stop_after_etc);
+    xfr_post_order(n, label_before_semicolon);
     xfr_post_order(n, conjunction_opening_note);
     xfr_post_order(n, phrase_note);
     xfr_post_order(n, even_before_clause);

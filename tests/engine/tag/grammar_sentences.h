@@ -791,6 +791,17 @@ inline const Sentence kSentences[] = {
      "sorted/vt1c|pt1 ./prd",
      "TP(SC(Equivalent PP(to NP(NN(-r))) , but CL(NP(DT(the) NN(output)) VP(is - VS(TD(sorted)))) "
      ".))"},
+    {"noun phrase alone and its participle after a comma",
+     "list/nous|it1|vt1p of/pre files/noup ,/cma sorted/vt1c|pt1 by/pre name/nous",
+     "TP(SC(NP(NP(NN(list)) PP(of NP(NN(files)))) , RP(TD(sorted) PP(by NP(NN(name)))) -))"},
+    {"command whose object ends in a bare past participle",
+     "list/it1|vt1p|nous the/ar2 files/noup copied/vt1c|pt1",
+     "TP(SC(TB(list) NP(DT(the) NN(files)) RB(TD(copied) -) -))"},
+    {"adjective description with the clause of the point where it differs",
+     "Same/adj as/pre|co3 -r/nouc ,/cma except_that/csb the/ar2 file/nous is/bevs "
+     "kept/vt1c|pt1 ./prd",
+     "TP(SC(Same PP(as NP(NN(-r))) , SB(except_that CL(NP(DT(the) NN(file)) VP(is - "
+     "VS(TD(kept))))) .))"},
     {"description without a subject before a plural condition",
      "Returns/vi1s|vt1s|noup 0/numc if/cif the/ar2 files/noup exist/ii1|vi1p ./prd",
      "TP(SC(VP(TF(Returns) NP(NN(0))) - SQ(SB(if CL(NP(DT(the) NN(files)) VP(IF(exist))))) .))"},

@@ -1742,6 +1742,42 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"True if he comes.", "本当", "真"},  // no word of software: everyday truth
         {"Equivalent to -D.", "-Dと同等", "-Dに"},
         {"Same as -r.", "-rと同じ", "として"},
+        // After a comma, the point or case in which it differs comes first.
+        {"same as -r, except that it also removes empty directories", "削除する点を除き、-rと同じ",
+         "として"},
+        {"Same as -a, except that links are not followed.", "たどられない点を除き、-aと同じ",
+         "それを除いて"},
+        {"Compatible with -o, except when a file is given.", "場合を除き、-oと互換性がある",
+         "それを除いて"},
+        // A label before a semicolon, which ends the editors' unit, ends as a
+        // sentence; a clause keeps the comma, and so does a label whose note
+        // in brackets is written after it.
+        {"quiet mode;", "静かなモード。", "、"},
+        {"The file is read;", "読まれる、", "。"},
+        {"ascii85-like encoding (RFC 1924);", "エンコーディング（", "。"},
+        // A help line opens with a command even where its verb is the word's
+        // rarer reading; before of the word heads a label.
+        {"force removal of stale lock files", "削除を強制", "力"},
+        {"list packages installed", "パッケージを一覧表示", "リスト"},
+        {"verbosely list files processed", "処理されたファイルを一覧表示", "リスト"},
+        {"name of the object to show", "の名前", "名付け"},
+        // A description's first word that is a plural noun and a verb's
+        // third person is the verb; it stays the formal subject.
+        {"limits output to N lines", "出力を制限する", "制限は"},
+        {"works like -r, except that the output is sorted", "点を除き", "著作物"},
+        {"works like -r, except it prints nothing", "しない点を除き", "それを除いて"},
+        {"it was a mountainous area", "それは", "があった"},
+        // A bare past participle ending a command's object says which
+        // objects; with a phrase after it the clause keeps its own reading.
+        {"verbosely list the files copied", "コピーされたファイルを", "ファイルが"},
+        {"show the files removed", "削除されたファイルを表示", "ファイルが"},
+        {"print the arguments passed to the program", "プログラムに渡された引数を",
+         "引数をプログラム"},
+        // A label: a noun phrase and, after a comma, what was done to it.
+        {"list of files, sorted by name", "並べ替えられたファイルのリスト", "リストする"},
+        // A help line's first word that is also an adjective is its verb.
+        {"Blank the first track.", "最初のトラックを空に", "空白"},
+        {"blank the disk before writing", "ディスクを空にする", "空白"},
         {"He works as a teacher.", "先生として", "と同じ"},
         {"warn about improperly formatted checksum lines",
          "不適切にフォーマットされたチェックサム行について警告する", "約"},
