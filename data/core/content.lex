@@ -588,9 +588,13 @@ lead
 high
 (a,00)
 = adj::::A{高い}
+# A number a noun before it names is the one that identifies a thing of that
+# kind (a revision, port or phone number: 番号); a count or measure before it
+# (the total, maximum, default number of lines) counts.
 number
 (n,0)
 = nous:::NUMBER,NUMERAL,AMOUNT: {数}
+= nous:::NUMBER,NUMERAL: {番号} [AA<ANIMATE,MATTER,LOCATION,ORGANIZATION,IDEA,CONDITION,RELATION,METHOD,LAW,THING,PROPERTY,WORK,CHANGE,LANGUAGE>]
 = nous:::NUMBER,NUMERAL: {番号}
 figure
 (n,0)

@@ -3515,6 +3515,22 @@ TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
     expect_parts(parts);
 }
 
+// A number that a noun before it names identifies a thing (番号), past the
+// article; a count or measure before it still counts (数), and so does a
+// number with no noun before it. A name after a noun of a document or an
+// organisation is 名.
+TEST_F(RunUnit, NumbersAndNamesThatANounBeforeThemNames) {
+    const Case parts[] = {
+        {"Print the revision number of each FILE.", 0, "リビジョン番号"},
+        {"The port number is given with the -p option.", 0, "ポート番号"},
+        {"He wrote down her phone number.", 0, "電話番号"},
+        {"The maximum number of files is 10.", 0, "最大数"},
+        {"The number of users is growing.", 0, "の数は"},
+        {"Print the company name.", 0, "会社名"},
+    };
+    expect_parts(parts);
+}
+
 // An account that is created or registered is a user's account (アカウント)
 // in everyday prose too; an account given of something stays 説明.
 TEST_F(RunUnit, AccountsThatAreCreatedAreUserAccounts) {
