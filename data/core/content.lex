@@ -328,6 +328,7 @@ play
 = it1:::SKILL:K{弾く} [ON<INSTRUMENT>]{を}
 = it1:::SKILL:X{演奏する} [ON<MUSIC>]{を}
 = it1:::SKILL:I{演じる} [ON<FILM,STORY>]{を}
+= it1:::TECHNICAL:X{再生する} [ON]{を}
 (n,0)
 =@nous:::PLAY: {遊び}
 =@nous:::FILM: {劇}
@@ -364,6 +365,10 @@ run
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
 = it1:::TECHNICAL:X{実行する} [ON]{を}
+(n,0)
+=%nous:::MOTION: {走り}
+=%nous:::THING: {連続}
+=%nous:::ACTION,TECHNICAL: {実行}
 running
 (a)
 = adj::::O{運転の}
@@ -2831,9 +2836,10 @@ free
 =@it1::::X{解放する} [ON]{を}
 future
 (n,0)
-= nouc:::PERIOD: {未来}
 = nouc:::PERIOD: {将来}
+= nouc:::PERIOD: {未来}
 (a)
+=@adj::::O{将来の}
 =@adj::::O{未来の}
 industry
 (n,0)
@@ -2994,6 +3000,7 @@ sample
 = nous:::INFORMATION,TECHNICAL: {サンプル}
 (v,0000)
 =@it1::::X{試食する} [ON]{を}
+=@it1:::TECHNICAL:X{サンプリングする} [ON]{を}
 sort
 (n,0)
 = nous:::KIND: {種類}
@@ -5610,6 +5617,7 @@ silence
 (n,0)
 = nouc:::SOUND: {沈黙}
 = nouc:::SOUND: {静けさ}
+= nouc:::SOUND,TECHNICAL: {無音}
 solve
 (v,0000)
 = it1::::K{解く} [ON]{を}
@@ -6924,9 +6932,48 @@ stomach
 trace
 (n,0)
 = nous:::OBJECT: {跡}
+= nous:::INFORMATION,TECHNICAL: {トレース}
 (v,0000)
 =@it1::::R{たどる} [ON]{を}
 =@it1:::TECHNICAL:X{トレースする} [ON]{を}
+tracing
+(n,0)
+=$nous:::PICTURE: {トレーシング}
+=$nous:::ACTION,TECHNICAL: {トレース}
+# Words of general dictionaries whose first reading is not the one software
+# text means: the caller of a function, a revision deposited, a main line of
+# revisions, a drive's tray, the strictness a tool applies, a program run.
+caller
+(n,0)
+= nous:::HUMAN: {訪問者}
+= nous:::HUMAN: {発信者}
+= nous:::HUMAN,TECHNICAL: {呼び出し元}
+deposit
+(n,0)
+= nous:::FUNDS: {預金}
+= nous:::FUNDS: {保証金}
+= nous:::MATERIAL: {堆積物}
+= nous:::ACTION,TECHNICAL: {登録}
+(v,0000)
+=@it1::::I{預ける} [ON]{を}
+=@it1:::TECHNICAL:X{登録する} [ON]{を}
+trunk
+(n,0)
+= nous:::PLANT: {幹}
+= nous:::CONTAINER: {トランク}
+= nous:::BODY: {胴体}
+tray
+(n,0)
+= nous:::CONTAINER: {トレー}
+= nous:::CONTAINER: {盆}
+strictness
+(n)
+= nouc:::PROPERTY: {厳しさ}
+= nouc:::PROPERTY,TECHNICAL: {厳密性}
+execute
+(v,0000)
+= it1::::X{実行する} [ON]{を}
+= it1::::X{処刑する} [ON<HUMAN>]{を}
 typical
 (a)
 = adj::::V{典型的な}
@@ -7808,6 +7855,7 @@ player
 (n,0)
 = nous:::ATHLETE: {選手}
 = nous:::ARTIST: {演奏者}
+= nous:::MACHINE,TECHNICAL: {プレーヤー}
 resemble
 (v,0000)
 = it1:R:::I{似る} [ON]{に}
@@ -8362,6 +8410,7 @@ straightforward
 (a)
 = adj::::V{簡単な}
 = adj::::V{率直な} [SN<HUMAN>]
+= adj::::V{まっすぐな} [SN<MOTION>]
 advertisement
 (n,0)
 = nous:::LANGUAGE: {広告}
@@ -8647,6 +8696,14 @@ neglect
 nest
 (n,0)
 = nous:::BUILDING: {巣}
+(v,0000)
+=@ii1::::R{巣を作る}
+=@ii1:::TECHNICAL:X{ネストする}
+=@it1:::TECHNICAL:X{ネストする} [ON]{を}
+nesting
+(n)
+= nouc:::ACTION: {巣作り}
+= nouc:::RELATION,TECHNICAL: {ネスト}
 overall
 (a)
 = adj::::O{全体の}
@@ -10820,6 +10877,7 @@ freeze
 (v,9900,froze,frozen)
 = ii1::::R{凍る}
 = it1::::I{凍らせる} [ON]{を}
+= it1:::TECHNICAL:X{凍結する} [ON]{を}
 gift
 (n,0)
 = nous:::OBJECT: {贈り物}
@@ -12057,9 +12115,12 @@ mode
 morality
 (n,0)
 = nouc:::BELIEF: {道徳}
+# Mostly said of a state (mostly empty) is almost wholly; of what is done,
+# chiefly.
 mostly
 (adv)
 = av1:::: {主に}
+= av1:::: {ほとんど} [-A]
 = av1:::: {たいてい}
 musketry
 (n)

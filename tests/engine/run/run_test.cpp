@@ -3531,6 +3531,34 @@ TEST_F(RunUnit, NumbersAndNamesThatANounBeforeThemNames) {
     expect_parts(parts);
 }
 
+// Words of software text whose first everyday sense is another: the caller
+// of a program, a trace and a run of a program, what is kept for the
+// future, media players and silence on a track, care taken; the everyday
+// senses stay in everyday sentences.
+TEST_F(RunUnit, SensesOfSoftwareTextBesideEverydayOnes) {
+    const Case parts[] = {
+        {"With the -e option, the program returns the exit status to the caller.", 0, "呼び出し元"},
+        {"Write a trace of each FILE to the log.", 0, "トレース"},
+        {"The police found a trace of blood.", 0, "血の跡"},
+        {"The cache avoids useless runs of the compiler with the -c option.", 0, "実行を避ける"},
+        {"This option may be removed in future.", 0, "将来"},
+        {"The CD player cannot play this disk.", 0, "CDプレーヤはこのディスクを再生"},
+        {"The player scored a goal.", 0, "選手"},
+        {"The children play in the park.", 0, "公園で遊ぶ"},
+        {"Use the -f option with care.", 0, "注意して"},
+        {"Two seconds of silence are added before each track.", 0, "無音"},
+        {"There was a long silence.", 0, "長い沈黙"},
+        {"Set the strictness of the checks with the -s option.", 0, "厳密性"},
+        {"The frozen file is loaded first with the -F option.", 0, "凍結された"},
+        {"The tray of the drive is opened.", 0, "トレー"},
+        {"Her gaze was straightforward.", 0, "まっすぐ"},
+        {"The conversion is straightforward.", 0, "簡単"},
+        // A command's name that spells a word of another language.
+        {"ci prints an error message if FILE is locked.", 0, "ciはエラーメッセージ"},
+    };
+    expect_parts(parts);
+}
+
 // An account that is created or registered is a user's account (アカウント)
 // in everyday prose too; an account given of something stays 説明.
 TEST_F(RunUnit, AccountsThatAreCreatedAreUserAccounts) {
