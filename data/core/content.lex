@@ -328,6 +328,7 @@ play
 = it1:::SKILL:K{弾く} [ON<INSTRUMENT>]{を}
 = it1:::SKILL:X{演奏する} [ON<MUSIC>]{を}
 = it1:::SKILL:I{演じる} [ON<FILM,STORY>]{を}
+= it1::::S{果たす} [ON<JOB>]{を}
 = it1:::TECHNICAL:X{再生する} [ON]{を}
 (n,0)
 =@nous:::PLAY: {遊び}
@@ -3415,7 +3416,7 @@ replace
 = it1:::TECHNICAL,HANDLING:I{置き換える} [ON]{を}
 role
 (n,0)
-= nous:::ACTION: {役割}
+= nous:::JOB: {役割}
 = nous:::ACTION: {役}
 roll
 (v,0000)

@@ -3545,6 +3545,7 @@ TEST_F(RunUnit, SensesOfSoftwareTextBesideEverydayOnes) {
         {"The CD player cannot play this disk.", 0, "CDプレーヤはこのディスクを再生"},
         {"The player scored a goal.", 0, "選手"},
         {"The children play in the park.", 0, "公園で遊ぶ"},
+        {"He plays an important role in the team.", 0, "重要な役割を果たす"},
         {"Use the -f option with care.", 0, "注意して"},
         {"Two seconds of silence are added before each track.", 0, "無音"},
         {"There was a long silence.", 0, "長い沈黙"},
