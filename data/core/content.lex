@@ -451,6 +451,7 @@ call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
 = it1::::X{電話する} [ON<HUMAN,ORGANIZATION>]{に}
+= it1:::TECHNICAL:S{呼び出す} [ON]{を}
 = it2::::B{呼ぶ} [QN<HUMAN,ANIMAL>]{を}[ON]{と}
 (n,0)
 =@nous:::SPEECH,TOPICAL: {電話}
@@ -572,6 +573,7 @@ present
 (v,0000)
 =@it1::::R{贈る} [ON]{に} [P(with)N]{を}
 =@it1::::R{贈る} [ON]{を}
+=@it1::::S{示す} [ON<IDEA,LANGUAGE,DOCUMENT,SOFTWARE,METHOD>]{を}
 =@it1::::X{提示する} [ON]{を}
 increase
 (v,0000)
@@ -3262,6 +3264,7 @@ address
 (v,0000)
 =@it1::::I{話しかける} [ON]{に}
 =@it1::::M{取り組む} [ON]{に}
+=@it1::::X{対処する} [ON<PROBLEM,CONDITION,PROPERTY>]{に}
 front
 (n,0)
 = nous:::POSITION: {前}
@@ -6937,6 +6940,10 @@ trace
 (v,0000)
 =@it1::::R{たどる} [ON]{を}
 =@it1:::TECHNICAL:X{トレースする} [ON]{を}
+testing
+(n,0)
+=$nouc:::ACTION: {試験}
+=$nouc:::ACTION,TECHNICAL,EVERYDAY: {テスト}
 tracing
 (n,0)
 =$nous:::PICTURE: {トレーシング}

@@ -3546,6 +3546,13 @@ TEST_F(RunUnit, SensesOfSoftwareTextBesideEverydayOnes) {
         {"The player scored a goal.", 0, "選手"},
         {"The children play in the park.", 0, "公園で遊ぶ"},
         {"He plays an important role in the team.", 0, "重要な役割を果たす"},
+        // A program is called up, information shown, a problem dealt with; a
+        // person is still called and a gift presented.
+        {"Call the function with the -f option.", 0, "関数を呼び出す"},
+        {"Call me tomorrow.", 0, "電話"},
+        {"The script presents the information in a table.", 0, "情報を示す"},
+        {"He presented her with a gift.", 0, "贈った"},
+        {"We must address this problem.", 0, "問題に対処し"},
         {"Use the -f option with care.", 0, "注意して"},
         {"Two seconds of silence are added before each track.", 0, "無音"},
         {"There was a long silence.", 0, "長い沈黙"},
