@@ -3878,6 +3878,7 @@ image
 = nous:::PICTURE: {画像}
 = nous:::IDEA: {イメージ}
 = nous:::PICTURE,TECHNICAL: {画像}
+= nous:::PICTURE,TECHNICAL: {イメージ} [AA<SOFTWARE,COMPUTER,PORTION>]
 immediately
 (adv)
 = av1:::: {すぐに}
@@ -10038,6 +10039,7 @@ disk
 (n,0)
 = nous:::COMPUTER: {ディスク}
 = nous:::OBJECT: {円盤}
+= nous:::COMPUTER,TECHNICAL,EVERYDAY: {ディスク}
 disturb
 (v,0000)
 = it1::::X{邪魔する} [ON]{を}

@@ -3559,6 +3559,11 @@ TEST_F(RunUnit, SensesOfSoftwareTextBesideEverydayOnes) {
         {"Set the strictness of the checks with the -s option.", 0, "厳密性"},
         {"The frozen file is loaded first with the -F option.", 0, "凍結された"},
         {"The tray of the drive is opened.", 0, "トレー"},
+        // A disk a program writes is no discus, an image of a disk or a
+        // kernel no picture.
+        {"If the image has been stored on a raw disk, use the -r option.", 0, "生のディスク"},
+        {"Save the partition image with the -o option.", 0, "パーティションイメージ"},
+        {"Convert the image to PNG with the -f option.", 0, "画像を変換"},
         {"Her gaze was straightforward.", 0, "まっすぐ"},
         {"The conversion is straightforward.", 0, "簡単"},
         // A command's name that spells a word of another language.
