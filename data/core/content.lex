@@ -190,6 +190,7 @@ ask
 = it2:::URGING:M{頼む} [QN]{に}[ON]{を}
 = it2::::X{する} ([QN]{に})[ON<SPEECH>]{を}
 = it1:::URGING:I{求める} [ON]{に} [P(for)N]{を}
+= ii1:::TECHNICAL:X{確認する}
 even
 (adv)
 = av1:::: {さえ}

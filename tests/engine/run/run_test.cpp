@@ -3554,6 +3554,8 @@ TEST_F(RunUnit, SensesOfSoftwareTextBesideEverydayOnes) {
         {"He presented her with a gift.", 0, "贈った"},
         {"We must address this problem.", 0, "問題に対処し"},
         {"Use the -f option with care.", 0, "注意して"},
+        {"With the -f option, the file is deleted without asking.", 0, "確認せずに"},
+        {"She asked me a question.", 0, "質問をした"},
         {"Two seconds of silence are added before each track.", 0, "無音"},
         {"There was a long silence.", 0, "長い沈黙"},
         {"Set the strictness of the checks with the -s option.", 0, "厳密性"},
