@@ -3880,6 +3880,7 @@ image
 = nous:::IDEA: {イメージ}
 = nous:::PICTURE,TECHNICAL: {画像}
 = nous:::PICTURE,TECHNICAL: {イメージ} [AA<SOFTWARE,COMPUTER,PORTION>]
+= nous:::PICTURE,TECHNICAL: {イメージ} [P(of)N<SOFTWARE,COMPUTER,PORTION>]
 immediately
 (adv)
 = av1:::: {すぐに}

@@ -3566,6 +3566,7 @@ TEST_F(RunUnit, SensesOfSoftwareTextBesideEverydayOnes) {
         {"If the image has been stored on a raw disk, use the -r option.", 0, "生のディスク"},
         {"Save the partition image with the -o option.", 0, "パーティションイメージ"},
         {"Convert the image to PNG with the -f option.", 0, "画像を変換"},
+        {"With the -i option, the image of the disk is stored in a file.", 0, "ディスクのイメージ"},
         {"Her gaze was straightforward.", 0, "まっすぐ"},
         {"The conversion is straightforward.", 0, "簡単"},
         // A command's name that spells a word of another language.
