@@ -750,11 +750,11 @@ watch
 (n,0)
 =@nous:::CLOCK: {腕時計}
 force
-(n,0)
-= nous:::QUANTITY: {力}
-= nous:::ARMY: {軍}
 (v,0000)
-=@it1:::URGING:X{強制する} [ON]{を}
+= it1:::URGING:X{強制する} [ON]{を}
+(n,0)
+=@nous:::QUANTITY: {力}
+=@nous:::ARMY: {軍}
 home
 (n,0)
 = nous:::DWELLING: {家}

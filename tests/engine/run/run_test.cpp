@@ -3555,6 +3555,11 @@ TEST_F(RunUnit, SensesOfSoftwareTextBesideEverydayOnes) {
         {"We must address this problem.", 0, "問題に対処し"},
         {"Use the -f option with care.", 0, "注意して"},
         {"With the -f option, the file is deleted without asking.", 0, "確認せずに"},
+        // force opening a help line is the verb; a force with its article or
+        // in a compound stays a noun.
+        {"force update of the -l option", 0, "更新を強制する"},
+        {"The force of the wind broke the window.", 0, "風の力"},
+        {"He joined the air force.", 0, "空軍"},
         {"She asked me a question.", 0, "質問をした"},
         {"Two seconds of silence are added before each track.", 0, "無音"},
         {"There was a long silence.", 0, "長い沈黙"},
