@@ -190,6 +190,7 @@ ask
 = it2:::URGING:M{頼む} [QN]{に}[ON]{を}
 = it2::::X{する} ([QN]{に})[ON<SPEECH>]{を}
 = it1:::URGING:I{求める} [ON]{に} [P(for)N]{を}
+= ii1:::TECHNICAL:X{確認する}
 even
 (adv)
 = av1:::: {さえ}
@@ -328,6 +329,8 @@ play
 = it1:::SKILL:K{弾く} [ON<INSTRUMENT>]{を}
 = it1:::SKILL:X{演奏する} [ON<MUSIC>]{を}
 = it1:::SKILL:I{演じる} [ON<FILM,STORY>]{を}
+= it1::::S{果たす} [ON<JOB>]{を}
+= it1:::TECHNICAL:X{再生する} [ON]{を}
 (n,0)
 =@nous:::PLAY: {遊び}
 =@nous:::FILM: {劇}
@@ -364,6 +367,10 @@ run
 = it1::::X{経営する} [ON<ORGANIZATION,SHOP,FACILITY>]{を}
 = it1::::S{動かす} [ON<MACHINE,VEHICLE,COMPUTER>]{を}
 = it1:::TECHNICAL:X{実行する} [ON]{を}
+(n,0)
+=%nous:::MOTION: {走り}
+=%nous:::THING: {連続}
+=%nous:::ACTION,TECHNICAL: {実行}
 running
 (a)
 = adj::::O{運転の}
@@ -445,6 +452,7 @@ call
 (v,0000)
 = it1::::B{呼ぶ} [ON]{を}
 = it1::::X{電話する} [ON<HUMAN,ORGANIZATION>]{に}
+= it1:::TECHNICAL:S{呼び出す} [ON]{を}
 = it2::::B{呼ぶ} [QN<HUMAN,ANIMAL>]{を}[ON]{と}
 (n,0)
 =@nous:::SPEECH,TOPICAL: {電話}
@@ -566,6 +574,7 @@ present
 (v,0000)
 =@it1::::R{贈る} [ON]{に} [P(with)N]{を}
 =@it1::::R{贈る} [ON]{を}
+=@it1::::S{示す} [ON<IDEA,LANGUAGE,DOCUMENT,SOFTWARE,METHOD>]{を}
 =@it1::::X{提示する} [ON]{を}
 increase
 (v,0000)
@@ -588,9 +597,13 @@ lead
 high
 (a,00)
 = adj::::A{高い}
+# A number a noun before it names is the one that identifies a thing of that
+# kind (a revision, port or phone number: 番号); a count or measure before it
+# (the total, maximum, default number of lines) counts.
 number
 (n,0)
 = nous:::NUMBER,NUMERAL,AMOUNT: {数}
+= nous:::NUMBER,NUMERAL: {番号} [AA<ANIMATE,MATTER,LOCATION,ORGANIZATION,IDEA,CONDITION,RELATION,METHOD,LAW,THING,PROPERTY,WORK,CHANGE,LANGUAGE>]
 = nous:::NUMBER,NUMERAL: {番号}
 figure
 (n,0)
@@ -737,11 +750,11 @@ watch
 (n,0)
 =@nous:::CLOCK: {腕時計}
 force
-(n,0)
-= nous:::QUANTITY: {力}
-= nous:::ARMY: {軍}
 (v,0000)
-=@it1:::URGING:X{強制する} [ON]{を}
+= it1:::URGING:X{強制する} [ON]{を}
+(n,0)
+=@nous:::QUANTITY: {力}
+=@nous:::ARMY: {軍}
 home
 (n,0)
 = nous:::DWELLING: {家}
@@ -2827,9 +2840,10 @@ free
 =@it1::::X{解放する} [ON]{を}
 future
 (n,0)
-= nouc:::PERIOD: {未来}
 = nouc:::PERIOD: {将来}
+= nouc:::PERIOD: {未来}
 (a)
+=@adj::::O{将来の}
 =@adj::::O{未来の}
 industry
 (n,0)
@@ -2990,6 +3004,7 @@ sample
 = nous:::INFORMATION,TECHNICAL: {サンプル}
 (v,0000)
 =@it1::::X{試食する} [ON]{を}
+=@it1:::TECHNICAL:X{サンプリングする} [ON]{を}
 sort
 (n,0)
 = nous:::KIND: {種類}
@@ -3250,6 +3265,7 @@ address
 (v,0000)
 =@it1::::I{話しかける} [ON]{に}
 =@it1::::M{取り組む} [ON]{に}
+=@it1::::X{対処する} [ON<PROBLEM,CONDITION,PROPERTY>]{に}
 front
 (n,0)
 = nous:::POSITION: {前}
@@ -3404,7 +3420,7 @@ replace
 = it1:::TECHNICAL,HANDLING:I{置き換える} [ON]{を}
 role
 (n,0)
-= nous:::ACTION: {役割}
+= nous:::JOB: {役割}
 = nous:::ACTION: {役}
 roll
 (v,0000)
@@ -3863,6 +3879,8 @@ image
 = nous:::PICTURE: {画像}
 = nous:::IDEA: {イメージ}
 = nous:::PICTURE,TECHNICAL: {画像}
+= nous:::PICTURE,TECHNICAL: {イメージ} [AA<SOFTWARE,COMPUTER,PORTION>]
+= nous:::PICTURE,TECHNICAL: {イメージ} [P(of)N<SOFTWARE,COMPUTER,PORTION>]
 immediately
 (adv)
 = av1:::: {すぐに}
@@ -5606,6 +5624,7 @@ silence
 (n,0)
 = nouc:::SOUND: {沈黙}
 = nouc:::SOUND: {静けさ}
+= nouc:::SOUND,TECHNICAL: {無音}
 solve
 (v,0000)
 = it1::::K{解く} [ON]{を}
@@ -6920,9 +6939,52 @@ stomach
 trace
 (n,0)
 = nous:::OBJECT: {跡}
+= nous:::INFORMATION,TECHNICAL: {トレース}
 (v,0000)
 =@it1::::R{たどる} [ON]{を}
 =@it1:::TECHNICAL:X{トレースする} [ON]{を}
+testing
+(n,0)
+=$nouc:::ACTION: {試験}
+=$nouc:::ACTION,TECHNICAL,EVERYDAY: {テスト}
+tracing
+(n,0)
+=$nous:::PICTURE: {トレーシング}
+=$nous:::ACTION,TECHNICAL: {トレース}
+# Words of general dictionaries whose first reading is not the one software
+# text means: the caller of a function, a revision deposited, a main line of
+# revisions, a drive's tray, the strictness a tool applies, a program run.
+caller
+(n,0)
+= nous:::HUMAN: {訪問者}
+= nous:::HUMAN: {発信者}
+= nous:::HUMAN,TECHNICAL: {呼び出し元}
+deposit
+(n,0)
+= nous:::FUNDS: {預金}
+= nous:::FUNDS: {保証金}
+= nous:::MATERIAL: {堆積物}
+= nous:::ACTION,TECHNICAL: {登録}
+(v,0000)
+=@it1::::I{預ける} [ON]{を}
+=@it1:::TECHNICAL:X{登録する} [ON]{を}
+trunk
+(n,0)
+= nous:::PLANT: {幹}
+= nous:::CONTAINER: {トランク}
+= nous:::BODY: {胴体}
+tray
+(n,0)
+= nous:::CONTAINER: {トレー}
+= nous:::CONTAINER: {盆}
+strictness
+(n)
+= nouc:::PROPERTY: {厳しさ}
+= nouc:::PROPERTY,TECHNICAL: {厳密性}
+execute
+(v,0000)
+= it1::::X{実行する} [ON]{を}
+= it1::::X{処刑する} [ON<HUMAN>]{を}
 typical
 (a)
 = adj::::V{典型的な}
@@ -7804,6 +7866,7 @@ player
 (n,0)
 = nous:::ATHLETE: {選手}
 = nous:::ARTIST: {演奏者}
+= nous:::MACHINE,TECHNICAL: {プレーヤー}
 resemble
 (v,0000)
 = it1:R:::I{似る} [ON]{に}
@@ -8358,6 +8421,7 @@ straightforward
 (a)
 = adj::::V{簡単な}
 = adj::::V{率直な} [SN<HUMAN>]
+= adj::::V{まっすぐな} [SN<MOTION>]
 advertisement
 (n,0)
 = nous:::LANGUAGE: {広告}
@@ -8643,6 +8707,14 @@ neglect
 nest
 (n,0)
 = nous:::BUILDING: {巣}
+(v,0000)
+=@ii1::::R{巣を作る}
+=@ii1:::TECHNICAL:X{ネストする}
+=@it1:::TECHNICAL:X{ネストする} [ON]{を}
+nesting
+(n)
+= nouc:::ACTION: {巣作り}
+= nouc:::RELATION,TECHNICAL: {ネスト}
 overall
 (a)
 = adj::::O{全体の}
@@ -9969,6 +10041,7 @@ disk
 (n,0)
 = nous:::COMPUTER: {ディスク}
 = nous:::OBJECT: {円盤}
+= nous:::COMPUTER,TECHNICAL,EVERYDAY: {ディスク}
 disturb
 (v,0000)
 = it1::::X{邪魔する} [ON]{を}
@@ -10816,6 +10889,7 @@ freeze
 (v,9900,froze,frozen)
 = ii1::::R{凍る}
 = it1::::I{凍らせる} [ON]{を}
+= it1:::TECHNICAL:X{凍結する} [ON]{を}
 gift
 (n,0)
 = nous:::OBJECT: {贈り物}
@@ -12053,9 +12127,12 @@ mode
 morality
 (n,0)
 = nouc:::BELIEF: {道徳}
+# Mostly said of a state (mostly empty) is almost wholly; of what is done,
+# chiefly.
 mostly
 (adv)
 = av1:::: {主に}
+= av1:::: {ほとんど} [-A]
 = av1:::: {たいてい}
 musketry
 (n)

@@ -3099,6 +3099,15 @@ a whole day
 in the future
 (adv)
 = av1:::: {将来}
+in future
+(adv)
+= av1:::: {将来}
+with care
+(adv)
+= av1:::: {注意して}
+in steps
+(adv)
+= av1:::: {段階的に}
 in the meantime
 (adv)
 = av1:::: {その間に}

@@ -31,6 +31,10 @@ cron
 (n)
 = namc:::SOFTWARE: {cron}
 ==nouc:::SOFTWARE: {cron}
+ci
+(n)
+= namc:::SOFTWARE: {ci}
+==nouc:::SOFTWARE: {ci}
 Python
 (n)
 = namc:::SOFTWARE: {Python}

@@ -459,14 +459,19 @@ bool Chooser::collect() {
     return true;
 }
 
-// The first unused filler of the slot's list with the class; P and D slots
-// with restrictions also need the semantic match. Marks it used and gives its
-// node, with its position in the list in *position; kNone when none.
+// The first unused filler of the slot's list with the class; P, D and A
+// slots with restrictions also need the semantic match. Marks it used and
+// gives its node, with its position in the list in *position; kNone when
+// none.
 int Chooser::findFiller(const CaseSlot& s, char cls, int* position) {
     int list = listOf(s.label);
     for (int i = 0, at = 0; i < fillerCount_; ++i) {
         Filler& f = fillers_[i];
         if (f.list != list)
+            continue;
+        // A modifier that does not match does not stand before the one that
+        // does: the article is no earlier modifier of the revision number.
+        if (s.label == 'A' && !passes(s, cls, f.node))
             continue;
         *position = at++;
         if (f.used || f.cls != cls || !passes(s, cls, f.node))
@@ -477,15 +482,16 @@ int Chooser::findFiller(const CaseSlot& s, char cls, int* position) {
     return kNone;
 }
 
-// The semantic match that P and D slots with restrictions ask of a filler;
+// The semantic match that P, D and A slots with restrictions ask of a filler;
 // a D slot of class C or N matches the word of the filler's quotation child.
 // A P slot's required codes name its preposition; its features are those of
-// the preposition's object (below), scored like any slot's.
+// the preposition's object (below), scored like any slot's. An A slot passes
+// over modifiers that do not match (the article of the revision number).
 bool Chooser::passes(const CaseSlot& s, char cls, int node) const {
     int n1 = s.word & 15, n2 = s.feature & 15;
     if (s.label == 'P')
         n2 = 0;
-    if ((s.label != 'P' && s.label != 'D') || n1 + n2 == 0)
+    if ((s.label != 'P' && s.label != 'D' && s.label != 'A') || n1 + n2 == 0)
         return true;
     if (s.label == 'D' && (cls == 'C' || cls == 'N'))
         node = childOf(node, kFlagPassing, kFlagPassing);

@@ -85,6 +85,42 @@ TEST_F(EquivTest, RestrictionWordOfAPrepositionSlot) {
     }
 }
 
+TEST_F(EquivTest, RestrictedModifierSlotPassesOverWhatDoesNotMatch) {
+    // "the revision number", "the number": a modifier slot with categories
+    // takes the modifier that matches, past the article before it, and the
+    // sense without it wins where none matches (the total number).
+    struct Case {
+        const char* modifier;  // nullptr: the article alone
+        const char* senses;
+        const char* equivalent;
+    };
+    const Case cases[] = {
+        {"revision", " nous:::CHANGE: {リビジョン}", "番号"},
+        {"total", " nous:::NUMERAL: {合計}", "数"},
+        {nullptr, nullptr, "数"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modifier ? c.modifier : "(article)");
+        reset();
+        int the = reading("the", "ar2", {" ar2:::: {}"});
+        int number =
+            reading("number", "nous",
+                    {" nous:::NUMERAL: {数}", " nous:::NUMERAL: {番号} [AA<CHANGE,THING>]"});
+        int root = node(-1, kClause);
+        int subject = node(root, kSubject, number);
+        int article = node(subject, kModifier, the);
+        role(subject, 'S', 'N');
+        role(article, 'A', 'A');
+        if (c.modifier) {
+            int noun = reading(c.modifier, "nous", {c.senses});
+            role(node(subject, kModifier, noun), 'A', 'A');
+        }
+        int score = 99;
+        ASSERT_EQ(choose(subject, &score), 0);
+        EXPECT_EQ(equivalent(subject), c.equivalent);
+    }
+}
+
 TEST_F(EquivTest, PartitiveCounterFollowsTheObjectOfItsPreposition) {
     // "two of the cats": the P slot's restriction word asks for "of", its
     // features ask the preposition's object; the counter that wins narrows

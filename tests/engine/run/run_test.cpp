@@ -3534,6 +3534,71 @@ TEST_F(RunUnit, TechnicalSensesBesideEverydayOnes) {
     expect_parts(parts);
 }
 
+// A number that a noun before it names identifies a thing (番号), past the
+// article; a count or measure before it still counts (数), and so does a
+// number with no noun before it. A name after a noun of a document or an
+// organisation is 名.
+TEST_F(RunUnit, NumbersAndNamesThatANounBeforeThemNames) {
+    const Case parts[] = {
+        {"Print the revision number of each FILE.", 0, "リビジョン番号"},
+        {"The port number is given with the -p option.", 0, "ポート番号"},
+        {"He wrote down her phone number.", 0, "電話番号"},
+        {"The maximum number of files is 10.", 0, "最大数"},
+        {"The number of users is growing.", 0, "の数は"},
+        {"Print the company name.", 0, "会社名"},
+    };
+    expect_parts(parts);
+}
+
+// Words of software text whose first everyday sense is another: the caller
+// of a program, a trace and a run of a program, what is kept for the
+// future, media players and silence on a track, care taken; the everyday
+// senses stay in everyday sentences.
+TEST_F(RunUnit, SensesOfSoftwareTextBesideEverydayOnes) {
+    const Case parts[] = {
+        {"With the -e option, the program returns the exit status to the caller.", 0, "呼び出し元"},
+        {"Write a trace of each FILE to the log.", 0, "トレース"},
+        {"The police found a trace of blood.", 0, "血の跡"},
+        {"The cache avoids useless runs of the compiler with the -c option.", 0, "実行を避ける"},
+        {"This option may be removed in future.", 0, "将来"},
+        {"The CD player cannot play this disk.", 0, "CDプレーヤはこのディスクを再生"},
+        {"The player scored a goal.", 0, "選手"},
+        {"The children play in the park.", 0, "公園で遊ぶ"},
+        {"He plays an important role in the team.", 0, "重要な役割を果たす"},
+        // A program is called up, information shown, a problem dealt with; a
+        // person is still called and a gift presented.
+        {"Call the function with the -f option.", 0, "関数を呼び出す"},
+        {"Call me tomorrow.", 0, "電話"},
+        {"The script presents the information in a table.", 0, "情報を示す"},
+        {"He presented her with a gift.", 0, "贈った"},
+        {"We must address this problem.", 0, "問題に対処し"},
+        {"Use the -f option with care.", 0, "注意して"},
+        {"With the -f option, the file is deleted without asking.", 0, "確認せずに"},
+        // force opening a help line is the verb; a force with its article or
+        // in a compound stays a noun.
+        {"force update of the -l option", 0, "更新を強制する"},
+        {"The force of the wind broke the window.", 0, "風の力"},
+        {"He joined the air force.", 0, "空軍"},
+        {"She asked me a question.", 0, "質問をした"},
+        {"Two seconds of silence are added before each track.", 0, "無音"},
+        {"There was a long silence.", 0, "長い沈黙"},
+        {"Set the strictness of the checks with the -s option.", 0, "厳密性"},
+        {"The frozen file is loaded first with the -F option.", 0, "凍結された"},
+        {"The tray of the drive is opened.", 0, "トレー"},
+        // A disk a program writes is no discus, an image of a disk or a
+        // kernel no picture.
+        {"If the image has been stored on a raw disk, use the -r option.", 0, "生のディスク"},
+        {"Save the partition image with the -o option.", 0, "パーティションイメージ"},
+        {"Convert the image to PNG with the -f option.", 0, "画像を変換"},
+        {"With the -i option, the image of the disk is stored in a file.", 0, "ディスクのイメージ"},
+        {"Her gaze was straightforward.", 0, "まっすぐ"},
+        {"The conversion is straightforward.", 0, "簡単"},
+        // A command's name that spells a word of another language.
+        {"ci prints an error message if FILE is locked.", 0, "ciはエラーメッセージ"},
+    };
+    expect_parts(parts);
+}
+
 // An account that is created or registered is a user's account (アカウント)
 // in everyday prose too; an account given of something stays 説明.
 TEST_F(RunUnit, AccountsThatAreCreatedAreUserAccounts) {

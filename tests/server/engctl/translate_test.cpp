@@ -1809,7 +1809,7 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
         {"Overwrite metadata of existing directories when extracting (default).",
          "上書きする（デフォルト）。", "。（"},
         {"maximum line width (default of 75 columns)", "最大行幅（75列", "デフォルト最大"},
-        {"the file (or directory) name", "ディレクトリ）の名前", "ファイルの（"},
+        {"the file (or directory) name", "ファイル（またはディレクトリ）", "ファイルの（"},
         // A note that opens with or or and leads its noun with no comma.
         {"Print the names (or numbers) of the users.", "（または数）", "または、"},
         {"Remove the files (and directories).", "（およびディレクトリ）", "（と"},
