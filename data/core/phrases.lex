@@ -1051,6 +1051,7 @@ come out
 go away
 (v,9999,went away,gone away,goes away,going away)
 = ii1::::R{去る}
+= ii1::::R{なくなる} [SN<ABSTRACT>]
 line up
 (v,9999,lined up,lined up,lines up,lining up)
 = ii1::::B{並ぶ}
@@ -1343,16 +1344,22 @@ right arrow
 (n,0)
 = nous:::TOOL: {右矢印キー}
 # Verb-noun idioms: keeping track, making sense, taking effect, getting
-# credit for one's work (仕事の功績を認められる).
+# credit for one's work (仕事の功績を認められる). What makes sense of a
+# program, an option or a value is what has a use (意味がある); what leaves
+# much to be desired falls short of what one wants.
 keep track of
 (v,9999,kept track of,kept track of,keeps track of,keeping track of)
 = it1::::X{把握する} [ON]{を}
 make sense
 (v,9999,made sense,made sense,makes sense,making sense)
 = ii1::::R{筋が通る}
+= ii1::::R{意味がある} [SN<SOFTWARE,METHOD,OPTION,INFORMATION>]
 take effect
 (v,9999,took effect,taken effect,takes effect,taking effect)
 = ii1::::R{有効になる}
+leave much to be desired
+(v,9999,left much to be desired,left much to be desired,leaves much to be desired,leaving much to be desired)
+= ii1::::A{望ましい水準からほど遠い}
 take precedence
 (v,9999,took precedence,taken precedence,takes precedence,taking precedence)
 = ii1::::I{優先される} ([P(over)N]{より})
@@ -1707,6 +1714,12 @@ by chance
 by hand
 (adv)
 = av1:::: {手動で}
+with care
+(adv)
+= av1:::: {注意して}
+by itself
+(adv)
+= av1:::: {単独で}
 right now
 (adv)
 = av1:::: {今すぐ}
@@ -3093,6 +3106,9 @@ a whole day
 (n)
 = nous:::PERIOD: {まる1日}
 in the future
+(adv)
+= av1:::: {将来}
+in future
 (adv)
 = av1:::: {将来}
 in the meantime
