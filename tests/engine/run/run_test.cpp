@@ -1401,6 +1401,22 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
     expect_translations(cases);
 }
 
+// A unit the editors cut after its semicolon: a whole sentence ends there
+// with 。 as at a stop, in either style; a label keeps the comma that joins
+// it to the next unit, and a question mark quoted before the semicolon has
+// already ended its sentence, so no second stop follows.
+TEST_F(RunUnit, ASentenceCutAtItsSemicolonEndsThere) {
+    const Case cases[] = {
+        {"She reads a book;", 0, "彼女は本を読む。"},
+        {"She reads a book;", kPolite, "彼女は本を読みます。"},
+        {"He is tired;", 0, "彼は疲れている。"},
+        {"a new file;", 0, "新しいファイル、"},
+    };
+    expect_translations(cases);
+    ASSERT_EQ(translate("Some files must end in '.m4?';", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("。。"), std::string_view::npos) << output_;
+}
+
 // Noun phrases as Japanese says them: the speaker's close family without
 // 私の and in its humble word (父), anyone else's in the plain word (彼の
 // 父親), other relatives keeping their possessor; a noun said of a person as
