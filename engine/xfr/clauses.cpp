@@ -274,6 +274,29 @@ bool second_half(int n, int p, TransferWord* conjunction) {
 
 namespace {
 
+// In documentation a when-clause whose verb is a passive (when N is
+// omitted, when -n is also used, when BYTES is not specified) names the case
+// the statement covers, as its translators write: 場合 after the past
+// (Nが省略された場合, 指定されなかった場合), not the とき of a time. What the
+// reader or the writer does keeps とき, and so do a passive in progress, a
+// participle without its subject (when set: 設定されている場合) and a clause
+// joined to another (when it is large or when it is compressed).
+bool documented_case(int n, int p, TransferWord* w) {
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    const TransferWord* actor = xfr_word_at(node_child(n, 'S'));
+    TransferWord* said = xfr_word_at(n);
+    if (!documentation || !said || !actor || !w->equivText ||
+        std::strcmp(w->equivText, "とき") != 0 || !(xfr_conjunction_class(w) & XFR_OCCASION) ||
+        !xfr_is(n, "V") || !(xfr_at(n).formFlags & NODE_PASSIVE) ||
+        (xfr_at(n).formFlags & (NODE_PAST | NODE_PROGRESSIVE)) || xfr_hearer(actor) ||
+        xfr_speaker(actor) || xfr_is(node_prev_sibling(p), "&") ||
+        xfr_is(xfr_at(p).nextSibling, "&"))
+        return false;
+    w->equivText = "場合";
+    said->equivFlags |= EQUIV_PAST;
+    return true;
+}
+
 // A participle read as its fixed Japanese form (if not given: 指定された) is
 // denied in that form, as the state not brought about (指定されていない), not
 // by the conjunction after it.
@@ -344,6 +367,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
         w->equivText = "場合";
         xfr_word_at(n)->equivFlags |= EQUIV_PAST;
     }
+    const bool cased = !supposed && documented_case(n, p, w);
     bool conditional = supposed && std::strcmp(w->equivText, "場合") != 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     // A noun predicate supposed is なら, whatever its English tense (If I
@@ -379,8 +403,8 @@ bool xfr_adverbial_clause_end(int n, int p) {
     bool pastCondition =
         conditional && ((xfr_at(n).formFlags & NODE_PAST) || (flags_of(n) & EQUIV_PAST) ||
                         (predicate && (predicate->equivFlags & EQUIV_PAST)));
-    if (((xfr_head_is(w, "when") && command) || ((kind & XFR_COMPLETED) && xfr_is(main, "V")) ||
-         pastCondition) &&
+    if (((xfr_head_is(w, "when") && command && !cased) ||
+         ((kind & XFR_COMPLETED) && xfr_is(main, "V")) || pastCondition) &&
         predicate && predicate->wordClass == 0 && predicate->conjType > 0 &&
         predicate->conjType <= XFR_TYPE_LAST_VERB && !(xfr_at(n).formFlags & XFR_COPULA)) {
         xfr_set_particle(n, "たら");

@@ -1876,6 +1876,27 @@ TEST_F(RunUnit, PrefixesTakeTheTechnicalSenseInDocumentation) {
     expect_parts(cases);
 }
 
+// In a technical document a when-clause whose verb is a passive with its
+// subject names the case a statement covers: 場合 after the past, denied too
+// (指定されなかった場合); a clause joined to another when-clause and a passive
+// in progress keep とき, and so does everyday prose.
+TEST_F(RunUnit, WhenClausesOfDocumentationNameTheCaseTheyCover) {
+    const Case everyday[] = {{"He was happy when the letter was opened.", 0, "開かれたとき"}};
+    expect_parts(everyday);
+    struct Technical {
+        Technical() { eng_state().technicalDocument = true; }
+        ~Technical() { eng_state().technicalDocument = false; }
+    } technical;
+    const Case cases[] = {
+        {"When N is omitted, one window is opened for each file.", 0, "Nが省略された場合、"},
+        {"The value 3 is used when BYTES is not specified.", 0, "BYTESが指定されなかった場合"},
+        {"The option can be used when the file is large or when it is compressed.", 0,
+         "圧縮されるとき"},
+        {"The file is locked when it is being written.", 0, "書かれているとき"},
+    };
+    expect_parts(cases);
+}
+
 // Words of computing the core lexicon has, an irregular verb's participle
 // among them (overlaid).
 TEST_F(RunUnit, WordsOfComputingFromTheCore) {
