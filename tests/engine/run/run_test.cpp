@@ -1897,6 +1897,23 @@ TEST_F(RunUnit, WhenClausesOfDocumentationNameTheCaseTheyCover) {
     expect_parts(cases);
 }
 
+// In a technical document a kind denied a lasting state (a noun without
+// article or determiner) is said plainly, as what never holds of it; a thing
+// named keeps the state it is in.
+TEST_F(RunUnit, AKindDeniedInDocumentationIsSaidPlainly) {
+    struct Technical {
+        Technical() { eng_state().technicalDocument = true; }
+        ~Technical() { eng_state().technicalDocument = false; }
+    } technical;
+    const Case cases[] = {
+        {"Nested groups are not supported.", 0, "サポートされない。"},
+        {"Enumeration of the users is not supported.", 0, "サポートされない。"},
+        {"The opcode is not supported.", 0, "サポートされていない。"},
+        {"This option is not supported.", 0, "サポートされていない。"},
+    };
+    expect_parts(cases);
+}
+
 // Words of computing the core lexicon has, an irregular verb's participle
 // among them (overlaid).
 TEST_F(RunUnit, WordsOfComputingFromTheCore) {
