@@ -297,6 +297,18 @@ bool documented_case(int n, int p, TransferWord* w) {
     return true;
 }
 
+// A noun said of the subject before とき, 場合 or 間(に) joins it with の, as the
+// copula's attributive (ファイルがディレクトリのとき, パイプの一部の場合), not bare.
+void noun_before_occasion(int n, const TransferWord* w) {
+    TransferWord* noun = xfr_word_at(n);
+    if (!noun || !w->equivText || noun->wordClass != 4 || !(xfr_at(n).formFlags & XFR_COPULA) ||
+        noun->conjType != rec_conj_type_of_letter('U'))
+        return;
+    for (const char* text : {"とき", "場合", "間", "間に"})
+        if (std::strcmp(w->equivText, text) == 0)
+            noun->conjType = uint8_t(rec_conj_type_of_letter('O'));
+}
+
 // A participle read as its fixed Japanese form (if not given: 指定された) is
 // denied in that form, as the state not brought about (指定されていない), not
 // by the conjunction after it.
@@ -449,6 +461,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
                                                              : 'T');
     if (kind & XFR_RELATIVE_TIME)
         flags_clear_down(n, EQUIV_PAST_ANY);
+    noun_before_occasion(n, w);
     // after: what came first is done, whatever the tense (彼が来た後で, 昼食を
     // 食べた後で for the participle of after eating lunch).
     TransferWord* verb = xfr_word_at(n);

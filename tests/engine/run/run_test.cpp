@@ -1914,6 +1914,18 @@ TEST_F(RunUnit, AKindDeniedInDocumentationIsSaidPlainly) {
     expect_parts(cases);
 }
 
+// A noun said of the subject in a clause of when or while joins とき and 間に
+// with の (ディレクトリのとき); its past and its denial keep their copula.
+TEST_F(RunUnit, ANounPredicateJoinsTokiWithNo) {
+    const Case cases[] = {
+        {"The shop is closed when the day is a holiday.", 0, "休日のとき"},
+        {"The shop is open when the day is not a holiday.", 0, "休日でないとき"},
+        {"He was happy when he was a student.", 0, "学生だったとき"},
+        {"I lived in Kobe while I was a student.", 0, "学生の間に"},
+    };
+    expect_parts(cases);
+}
+
 // Words of computing the core lexicon has, an irregular verb's participle
 // among them (overlaid).
 TEST_F(RunUnit, WordsOfComputingFromTheCore) {
