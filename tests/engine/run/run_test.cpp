@@ -3006,10 +3006,12 @@ TEST_F(RunUnit, AnInfinitiveEndingANounPhrase) {
 }
 
 // A value joined after a sentence with otherwise holds where the sentence
-// does not: it follows the sentence with さもなければ, in English order.
+// does not: it follows the sentence with さもなければ, in English order; a
+// technical unit writes そうでない場合は, as documentation does.
 TEST_F(RunUnit, AValueAndItsAlternative) {
     const Case parts[] = {
-        {"TRUE if the string is empty, FALSE otherwise.", 0, "空ならばTRUE、さもなければFALSE。"},
+        {"TRUE if the string is empty, FALSE otherwise.", 0,
+         "空ならばTRUE、そうでない場合はFALSE。"},
         {"Returns 0 on success, 1 otherwise.", 0, "を返す、さもなければ1。"},
         {"True if the file exists, false otherwise.", 0, "である、さもなければ偽である。"},
     };
