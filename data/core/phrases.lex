@@ -1584,6 +1584,10 @@ a bit of
 = det:::: {少しの}
 #
 # Adverbs of several words.
+# no longer denies its verb as never does (もう…ない: もうここに住んでいない).
+no longer
+(adv)
+= avn:X::: {もう}
 as soon as possible
 (adv)
 = av1:::: {できるだけ早く}

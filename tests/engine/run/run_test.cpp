@@ -1737,7 +1737,8 @@ TEST_F(RunUnit, WordClassesComeFromTheLexicon) {
 // denies that all do (わけではない, the predicate plain in either style and the
 // subject no topic); "not" before to denies the infinitive, not the verb that
 // governs it (decided not to buy: 買わないことに, never 買うために決めなかった).
-// Each case names the part of the output that shows the scope.
+// no longer denies its verb as never does (もう…ない). Each case names the
+// part of the output that shows the scope.
 TEST_F(RunUnit, NegationKeepsItsScope) {
     const Case cases[] = {
         {"Not all students passed the exam.", 0, "すべての学生が試験に合格したわけではない。"},
@@ -1745,6 +1746,9 @@ TEST_F(RunUnit, NegationKeepsItsScope) {
         {"Not all trains stop at this station.", kPolite, "止まるわけではありません。"},
         {"She decided not to buy the car.", 0, "買わないことに"},
         {"He promised not to be late.", 0, "遅れないと約束した。"},
+        {"He no longer lives here.", 0, "もうここに住んでいない。"},
+        {"The file is no longer needed.", 0, "ない。"},
+        {"He could no longer wait.", 0, "もう待てなかった。"},
     };
     expect_parts(cases);
 }
