@@ -305,6 +305,14 @@ make sure
 (v,9999,made sure,made sure,makes sure,making sure)
 = it1::::X{確認する} [ON]{を}
 = ii1::::X{確認する}
+keep in mind
+(v,9999,kept in mind,kept in mind,keeps in mind,keeping in mind)
+= it1::::X{留意する} [OC]{ことに}
+=@it1::::X{留意する} [ON]{に}
+bear in mind
+(v,9999,bore in mind,borne in mind,bears in mind,bearing in mind)
+= it1::::X{留意する} [OC]{ことに}
+=@it1::::X{留意する} [ON]{に}
 let me know
 (v,9999,let me know,let me know,lets me know,letting me know)
 = it1::::I{知らせる} [ON]{を}
@@ -1718,6 +1726,15 @@ by chance
 by hand
 (adv)
 = av1:::: {手動で}
+at your own risk
+(adv)
+= av1:::: {自己責任で}
+at their own risk
+(adv)
+= av1:::: {自己責任で}
+in place
+(adv)
+= av1:::: {その場で}
 with care
 (adv)
 = av1:::: {注意して}
