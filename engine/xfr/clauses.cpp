@@ -297,6 +297,20 @@ bool documented_case(int n, int p, TransferWord* w) {
     return true;
 }
 
+// In documentation a when-clause of an -ing form without its subject (when
+// extracting, when comparing file names) names the occasion of the act: 際に
+// (抽出する際に), as the pages' translators write it.
+bool occasion_of_act(int n, TransferWord* w) {
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    const TransferWord* said = xfr_word_at(n);
+    if (!documentation || !said || !w->equivText || std::strcmp(w->equivText, "とき") != 0 ||
+        !(xfr_conjunction_class(w) & XFR_OCCASION) || !xfr_is(n, "V") ||
+        xfr_valid(node_child(n, 'S')) || said->posName[0] != 'r' || said->wordClass != 0)
+        return false;
+    w->equivText = "際に";
+    return true;
+}
+
 // A noun said of the subject before とき, 場合 or 間(に) joins it with の, as the
 // copula's attributive (ファイルがディレクトリのとき, パイプの一部の場合), not bare.
 void noun_before_occasion(int n, const TransferWord* w) {
@@ -379,7 +393,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
         w->equivText = "場合";
         xfr_word_at(n)->equivFlags |= EQUIV_PAST;
     }
-    const bool cased = !supposed && documented_case(n, p, w);
+    const bool cased = !supposed && (documented_case(n, p, w) || occasion_of_act(n, w));
     bool conditional = supposed && std::strcmp(w->equivText, "場合") != 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     // A noun predicate supposed is なら, whatever its English tense (If I

@@ -1883,7 +1883,8 @@ TEST_F(RunUnit, PrefixesTakeTheTechnicalSenseInDocumentation) {
 // In a technical document a when-clause whose verb is a passive with its
 // subject names the case a statement covers: 場合 after the past, denied too
 // (指定されなかった場合); a clause joined to another when-clause and a passive
-// in progress keep とき, and so does everyday prose.
+// in progress keep とき, and so does everyday prose. An -ing form without its
+// subject names the occasion of the act (抽出する際に).
 TEST_F(RunUnit, WhenClausesOfDocumentationNameTheCaseTheyCover) {
     const Case everyday[] = {{"He was happy when the letter was opened.", 0, "開かれたとき"}};
     expect_parts(everyday);
@@ -1897,6 +1898,8 @@ TEST_F(RunUnit, WhenClausesOfDocumentationNameTheCaseTheyCover) {
         {"The option can be used when the file is large or when it is compressed.", 0,
          "圧縮されるとき"},
         {"The file is locked when it is being written.", 0, "書かれているとき"},
+        // An -ing form without its subject: the occasion of the act, 際に.
+        {"Overwrite existing files when extracting.", 0, "抽出する際に"},
     };
     expect_parts(cases);
 }
