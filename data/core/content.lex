@@ -6275,6 +6275,7 @@ negro
 otherwise
 (adv)
 = av1:::: {さもなければ}
+= av1:::TECHNICAL: {そうでない場合は}
 = av1:::: {別の方法で}
 overcome
 (v,9900,overcame,overcome)

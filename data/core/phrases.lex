@@ -305,6 +305,14 @@ make sure
 (v,9999,made sure,made sure,makes sure,making sure)
 = it1::::X{確認する} [ON]{を}
 = ii1::::X{確認する}
+keep in mind
+(v,9999,kept in mind,kept in mind,keeps in mind,keeping in mind)
+= it1::::X{留意する} [OC]{ことに}
+=@it1::::X{留意する} [ON]{に}
+bear in mind
+(v,9999,bore in mind,borne in mind,bears in mind,bearing in mind)
+= it1::::X{留意する} [OC]{ことに}
+=@it1::::X{留意する} [ON]{に}
 let me know
 (v,9999,let me know,let me know,lets me know,letting me know)
 = it1::::I{知らせる} [ON]{を}
@@ -1051,6 +1059,7 @@ come out
 go away
 (v,9999,went away,gone away,goes away,going away)
 = ii1::::R{去る}
+= ii1::::R{なくなる} [SN<ABSTRACT>]
 line up
 (v,9999,lined up,lined up,lines up,lining up)
 = ii1::::B{並ぶ}
@@ -1343,16 +1352,22 @@ right arrow
 (n,0)
 = nous:::TOOL: {右矢印キー}
 # Verb-noun idioms: keeping track, making sense, taking effect, getting
-# credit for one's work (仕事の功績を認められる).
+# credit for one's work (仕事の功績を認められる). What makes sense of a
+# program, an option or a value is what has a use (意味がある); what leaves
+# much to be desired falls short of what one wants.
 keep track of
 (v,9999,kept track of,kept track of,keeps track of,keeping track of)
 = it1::::X{把握する} [ON]{を}
 make sense
 (v,9999,made sense,made sense,makes sense,making sense)
 = ii1::::R{筋が通る}
+= ii1::::R{意味がある} [SN<SOFTWARE,METHOD,OPTION,INFORMATION>]
 take effect
 (v,9999,took effect,taken effect,takes effect,taking effect)
 = ii1::::R{有効になる}
+leave much to be desired
+(v,9999,left much to be desired,left much to be desired,leaves much to be desired,leaving much to be desired)
+= ii1::::A{望ましい水準からほど遠い}
 take precedence
 (v,9999,took precedence,taken precedence,takes precedence,taking precedence)
 = ii1::::I{優先される} ([P(over)N]{より})
@@ -1577,6 +1592,10 @@ a bit of
 = det:::: {少しの}
 #
 # Adverbs of several words.
+# no longer denies its verb as never does (もう…ない: もうここに住んでいない).
+no longer
+(adv)
+= avn:X::: {もう}
 as soon as possible
 (adv)
 = av1:::: {できるだけ早く}
@@ -1707,6 +1726,21 @@ by chance
 by hand
 (adv)
 = av1:::: {手動で}
+at your own risk
+(adv)
+= av1:::: {自己責任で}
+at their own risk
+(adv)
+= av1:::: {自己責任で}
+in place
+(adv)
+= av1:::: {その場で}
+with care
+(adv)
+= av1:::: {注意して}
+by itself
+(adv)
+= av1:::: {単独で}
 right now
 (adv)
 = av1:::: {今すぐ}
@@ -3102,9 +3136,6 @@ in the future
 in future
 (adv)
 = av1:::: {将来}
-with care
-(adv)
-= av1:::: {注意して}
 in steps
 (adv)
 = av1:::: {段階的に}

@@ -283,6 +283,55 @@ bool second_half(int n, int p, TransferWord* conjunction) {
 
 namespace {
 
+// In documentation a when-clause whose verb is a passive (when N is
+// omitted, when -n is also used, when BYTES is not specified) names the case
+// the statement covers, as its translators write: 場合 after the past
+// (Nが省略された場合, 指定されなかった場合), not the とき of a time. What the
+// reader or the writer does keeps とき, and so do a passive in progress, a
+// participle without its subject (when set: 設定されている場合) and a clause
+// joined to another (when it is large or when it is compressed).
+bool documented_case(int n, int p, TransferWord* w) {
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    const TransferWord* actor = xfr_word_at(node_child(n, 'S'));
+    TransferWord* said = xfr_word_at(n);
+    if (!documentation || !said || !actor || !w->equivText ||
+        std::strcmp(w->equivText, "とき") != 0 || !(xfr_conjunction_class(w) & XFR_OCCASION) ||
+        !xfr_is(n, "V") || !(xfr_at(n).formFlags & NODE_PASSIVE) ||
+        (xfr_at(n).formFlags & (NODE_PAST | NODE_PROGRESSIVE)) || xfr_hearer(actor) ||
+        xfr_speaker(actor) || xfr_is(node_prev_sibling(p), "&") ||
+        xfr_is(xfr_at(p).nextSibling, "&"))
+        return false;
+    w->equivText = "場合";
+    said->equivFlags |= EQUIV_PAST;
+    return true;
+}
+
+// In documentation a when-clause of an -ing form without its subject (when
+// extracting, when comparing file names) names the occasion of the act: 際に
+// (抽出する際に), as the pages' translators write it.
+bool occasion_of_act(int n, TransferWord* w) {
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    const TransferWord* said = xfr_word_at(n);
+    if (!documentation || !said || !w->equivText || std::strcmp(w->equivText, "とき") != 0 ||
+        !(xfr_conjunction_class(w) & XFR_OCCASION) || !xfr_is(n, "V") ||
+        xfr_valid(node_child(n, 'S')) || said->posName[0] != 'r' || said->wordClass != 0)
+        return false;
+    w->equivText = "際に";
+    return true;
+}
+
+// A noun said of the subject before とき, 場合 or 間(に) joins it with の, as the
+// copula's attributive (ファイルがディレクトリのとき, パイプの一部の場合), not bare.
+void noun_before_occasion(int n, const TransferWord* w) {
+    TransferWord* noun = xfr_word_at(n);
+    if (!noun || !w->equivText || noun->wordClass != 4 || !(xfr_at(n).formFlags & XFR_COPULA) ||
+        noun->conjType != rec_conj_type_of_letter('U'))
+        return;
+    for (const char* text : {"とき", "場合", "間", "間に"})
+        if (std::strcmp(w->equivText, text) == 0)
+            noun->conjType = uint8_t(rec_conj_type_of_letter('O'));
+}
+
 // A participle read as its fixed Japanese form (if not given: 指定された) is
 // denied in that form, as the state not brought about (指定されていない), not
 // by the conjunction after it.
@@ -353,6 +402,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
         w->equivText = "場合";
         xfr_word_at(n)->equivFlags |= EQUIV_PAST;
     }
+    const bool cased = !supposed && (documented_case(n, p, w) || occasion_of_act(n, w));
     bool conditional = supposed && std::strcmp(w->equivText, "場合") != 0;
     bool concessive = std::strcmp(w->equivText, "ても") == 0;  // even if: たとえ…ても
     // A noun predicate supposed is なら, whatever its English tense (If I
@@ -388,8 +438,8 @@ bool xfr_adverbial_clause_end(int n, int p) {
     bool pastCondition =
         conditional && ((xfr_at(n).formFlags & NODE_PAST) || (flags_of(n) & EQUIV_PAST) ||
                         (predicate && (predicate->equivFlags & EQUIV_PAST)));
-    if (((xfr_head_is(w, "when") && command) || ((kind & XFR_COMPLETED) && xfr_is(main, "V")) ||
-         pastCondition) &&
+    if (((xfr_head_is(w, "when") && command && !cased) ||
+         ((kind & XFR_COMPLETED) && xfr_is(main, "V")) || pastCondition) &&
         predicate && predicate->wordClass == 0 && predicate->conjType > 0 &&
         predicate->conjType <= XFR_TYPE_LAST_VERB && !(xfr_at(n).formFlags & XFR_COPULA)) {
         xfr_set_particle(n, "たら");
@@ -435,6 +485,7 @@ bool xfr_adverbial_clause_end(int n, int p) {
                                                              : 'T');
     if (kind & XFR_RELATIVE_TIME)
         flags_clear_down(n, EQUIV_PAST_ANY);
+    noun_before_occasion(n, w);
     // after: what came first is done, whatever the tense (彼が来た後で, 昼食を
     // 食べた後で for the participle of after eating lunch).
     TransferWord* verb = xfr_word_at(n);

@@ -734,6 +734,24 @@ bool then_after_and(TransferWord* then, int v) {
     return true;
 }
 
+// A whole sentence cut at its semicolon (The option is ignored; the default
+// is used.) ends there as a sentence does: 無視される。, not the comma that
+// joins a label to what follows it (quiet mode; ...: 静かなモード、). A
+// question mark before it (must end in '.m4?';) has ended the sentence already.
+void stop_at_semicolon(int n) {
+    if (!xfr_is(n, "1") || !xfr_is(xfr_at(n).parent, "z") || node_child(n, 'V') == XFR_NONE)
+        return;
+    for (int i = 0; i < xfr_word_count(); ++i) {
+        const TransferWord* w = xfr_word(i);
+        if (w && w->textBase &&
+            (std::strcmp(w->textBase, "?") == 0 || std::strcmp(w->textBase, "!") == 0))
+            return;
+    }
+    TransferWord* mark = xfr_word_at(node_child(n, 'Y'));
+    if (xfr_text_is(mark, ";"))
+        mark->equivText = "。";
+}
+
 // then after a comma between two commands (print this help, then exit;
 // open the file, then save it) only says the second follows the first: the
 // first verb joins in its て form and the comma and then write nothing
@@ -787,6 +805,7 @@ void xfr_line_idioms(int n) {
     xfr_post_order(n, then_opening_command);
     xfr_post_order(n, stop_after_etc);
     xfr_post_order(n, label_before_semicolon);
+    xfr_post_order(n, stop_at_semicolon);
     xfr_post_order(n, conjunction_opening_note);
     xfr_post_order(n, phrase_note);
     xfr_post_order(n, even_before_clause);

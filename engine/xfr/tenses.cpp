@@ -373,6 +373,29 @@ bool documented_act(int n, const TransferWord* w) {
            !state_adverb(n) && !meant_for(n);
 }
 
+// Whether verb n is denied of a kind in documentation: its subject a noun
+// without article, determiner, possessive or number (Nested groups are not
+// supported, Enumeration of the users is not supported). What never holds of
+// a kind is said plainly (サポートされない); a thing named (the opcode, this
+// option) keeps the state it is in (サポートされていない).
+bool denied_of_kind(int n, const TransferWord* w) {
+    if (!eng_state().technicalUnit && !eng_state().technicalDocument)
+        return false;
+    const int subject = node_child(n, 'S');
+    const TransferWord* head = xfr_word_at(subject);
+    if (!((w->equivFlags | flags_of(n)) & EQUIV_NEGATION) || !xfr_is(xfr_at(n).parent, "1") ||
+        !head || std::strncmp(head->posName, "no", 2) != 0)
+        return false;
+    for (int c = xfr_at(subject).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* d = xfr_word_at(c);
+        if (d &&
+            (std::strncmp(d->posName, "ar", 2) == 0 || std::strncmp(d->posName, "det", 3) == 0 ||
+             std::strncmp(d->posName, "pad", 3) == 0 || std::strncmp(d->posName, "num", 3) == 0))
+            return false;
+    }
+    return true;
+}
+
 // A present passive (is, are, am) of a main or relative clause says what
 // holds, the state the act left (英語は多くの国で話されている, 電源コードが接続
 // されている, 山は雪で覆われている): ている. An auxiliary over it (will, must, can), an adverbial
@@ -423,7 +446,7 @@ void present_passive(int n) {
         return;
     // So is what documentation says a program does (the file is overwritten:
     // 上書きされる), but for a verb of a lasting state and a state reached.
-    if (present && documented_act(n, w))
+    if (present && (documented_act(n, w) || denied_of_kind(n, w)))
         return;
     if (present || beLeftOut)
         w->equivFlags |= EQUIV_PROGRESSIVE;

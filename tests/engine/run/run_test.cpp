@@ -1420,6 +1420,22 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
     expect_translations(cases);
 }
 
+// A unit the editors cut after its semicolon: a whole sentence ends there
+// with 。 as at a stop, in either style; a label keeps the comma that joins
+// it to the next unit, and a question mark quoted before the semicolon has
+// already ended its sentence, so no second stop follows.
+TEST_F(RunUnit, ASentenceCutAtItsSemicolonEndsThere) {
+    const Case cases[] = {
+        {"She reads a book;", 0, "彼女は本を読む。"},
+        {"She reads a book;", kPolite, "彼女は本を読みます。"},
+        {"He is tired;", 0, "彼は疲れている。"},
+        {"a new file;", 0, "新しいファイル、"},
+    };
+    expect_translations(cases);
+    ASSERT_EQ(translate("Some files must end in '.m4?';", 0), 0);
+    EXPECT_EQ(std::string_view(output_).find("。。"), std::string_view::npos) << output_;
+}
+
 // Noun phrases as Japanese says them: the speaker's close family without
 // 私の and in its humble word (父), anyone else's in the plain word (彼の
 // 父親), other relatives keeping their possessor; a noun said of a person as
@@ -1740,7 +1756,8 @@ TEST_F(RunUnit, WordClassesComeFromTheLexicon) {
 // denies that all do (わけではない, the predicate plain in either style and the
 // subject no topic); "not" before to denies the infinitive, not the verb that
 // governs it (decided not to buy: 買わないことに, never 買うために決めなかった).
-// Each case names the part of the output that shows the scope.
+// no longer denies its verb as never does (もう…ない). Each case names the
+// part of the output that shows the scope.
 TEST_F(RunUnit, NegationKeepsItsScope) {
     const Case cases[] = {
         {"Not all students passed the exam.", 0, "すべての学生が試験に合格したわけではない。"},
@@ -1748,6 +1765,9 @@ TEST_F(RunUnit, NegationKeepsItsScope) {
         {"Not all trains stop at this station.", kPolite, "止まるわけではありません。"},
         {"She decided not to buy the car.", 0, "買わないことに"},
         {"He promised not to be late.", 0, "遅れないと約束した。"},
+        {"He no longer lives here.", 0, "もうここに住んでいない。"},
+        {"The file is no longer needed.", 0, "ない。"},
+        {"He could no longer wait.", 0, "もう待てなかった。"},
     };
     expect_parts(cases);
 }
@@ -1875,6 +1895,59 @@ TEST_F(RunUnit, PrefixesTakeTheTechnicalSenseInDocumentation) {
     const Case cases[] = {
         {"The meta-commands are listed.", 0, "メタコマンド"},
         {"List the subpartitions of the disk.", 0, "サブパーティション"},
+    };
+    expect_parts(cases);
+}
+
+// In a technical document a when-clause whose verb is a passive with its
+// subject names the case a statement covers: 場合 after the past, denied too
+// (指定されなかった場合); a clause joined to another when-clause and a passive
+// in progress keep とき, and so does everyday prose. An -ing form without its
+// subject names the occasion of the act (抽出する際に).
+TEST_F(RunUnit, WhenClausesOfDocumentationNameTheCaseTheyCover) {
+    const Case everyday[] = {{"He was happy when the letter was opened.", 0, "開かれたとき"}};
+    expect_parts(everyday);
+    struct Technical {
+        Technical() { eng_state().technicalDocument = true; }
+        ~Technical() { eng_state().technicalDocument = false; }
+    } technical;
+    const Case cases[] = {
+        {"When N is omitted, one window is opened for each file.", 0, "Nが省略された場合、"},
+        {"The value 3 is used when BYTES is not specified.", 0, "BYTESが指定されなかった場合"},
+        {"The option can be used when the file is large or when it is compressed.", 0,
+         "圧縮されるとき"},
+        {"The file is locked when it is being written.", 0, "書かれているとき"},
+        // An -ing form without its subject: the occasion of the act, 際に.
+        {"Overwrite existing files when extracting.", 0, "抽出する際に"},
+    };
+    expect_parts(cases);
+}
+
+// In a technical document a kind denied a lasting state (a noun without
+// article or determiner) is said plainly, as what never holds of it; a thing
+// named keeps the state it is in.
+TEST_F(RunUnit, AKindDeniedInDocumentationIsSaidPlainly) {
+    struct Technical {
+        Technical() { eng_state().technicalDocument = true; }
+        ~Technical() { eng_state().technicalDocument = false; }
+    } technical;
+    const Case cases[] = {
+        {"Nested groups are not supported.", 0, "サポートされない。"},
+        {"Enumeration of the users is not supported.", 0, "サポートされない。"},
+        {"The opcode is not supported.", 0, "サポートされていない。"},
+        {"This option is not supported.", 0, "サポートされていない。"},
+    };
+    expect_parts(cases);
+}
+
+// A noun said of the subject in a clause of when or while joins とき and 間に
+// with の (ディレクトリのとき); its past and its denial keep their copula.
+TEST_F(RunUnit, ANounPredicateJoinsTokiWithNo) {
+    const Case cases[] = {
+        {"The shop is closed when the day is a holiday.", 0, "休日のとき"},
+        {"The shop is open when the day is not a holiday.", 0, "休日でないとき"},
+        {"He was happy when he was a student.", 0, "学生だったとき"},
+        {"I lived in Kobe while I was a student.", 0, "学生の間に"},
     };
     expect_parts(cases);
 }
@@ -2959,10 +3032,12 @@ TEST_F(RunUnit, AnInfinitiveEndingANounPhrase) {
 }
 
 // A value joined after a sentence with otherwise holds where the sentence
-// does not: it follows the sentence with さもなければ, in English order.
+// does not: it follows the sentence with さもなければ, in English order; a
+// technical unit writes そうでない場合は, as documentation does.
 TEST_F(RunUnit, AValueAndItsAlternative) {
     const Case parts[] = {
-        {"TRUE if the string is empty, FALSE otherwise.", 0, "空ならばTRUE、さもなければFALSE。"},
+        {"TRUE if the string is empty, FALSE otherwise.", 0,
+         "空ならばTRUE、そうでない場合はFALSE。"},
         {"Returns 0 on success, 1 otherwise.", 0, "を返す、さもなければ1。"},
         {"True if the file exists, false otherwise.", 0, "である、さもなければ偽である。"},
     };
