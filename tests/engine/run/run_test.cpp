@@ -1421,15 +1421,15 @@ TEST_F(RunUnit, ClausesJoinedByACommaAloneKeepTheirOrder) {
 }
 
 // A unit the editors cut after its semicolon: a whole sentence ends there
-// with 。 as at a stop, in either style; a label keeps the comma that joins
-// it to the next unit, and a question mark quoted before the semicolon has
-// already ended its sentence, so no second stop follows.
+// with 。 as at a stop, in either style, and so does a label that the next
+// unit explains; a question mark quoted before the semicolon has already
+// ended its sentence, so no second stop follows.
 TEST_F(RunUnit, ASentenceCutAtItsSemicolonEndsThere) {
     const Case cases[] = {
         {"She reads a book;", 0, "彼女は本を読む。"},
         {"She reads a book;", kPolite, "彼女は本を読みます。"},
         {"He is tired;", 0, "彼は疲れている。"},
-        {"a new file;", 0, "新しいファイル、"},
+        {"a new file;", 0, "新しいファイル。"},
     };
     expect_translations(cases);
     ASSERT_EQ(translate("Some files must end in '.m4?';", 0), 0);

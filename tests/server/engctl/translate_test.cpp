@@ -1749,11 +1749,11 @@ TEST_F(EngTranslate, ShapesOfOptionDescriptions) {
          "それを除いて"},
         {"Compatible with -o, except when a file is given.", "場合を除き、-oと互換性がある",
          "それを除いて"},
-        // A label before a semicolon, which ends the editors' unit, ends as a
-        // sentence; a clause keeps the comma, and so does a label whose note
-        // in brackets is written after it.
+        // A label or a clause before a semicolon, which ends the editors'
+        // unit, ends as a sentence; a label whose note in brackets is written
+        // after it keeps the comma.
         {"quiet mode;", "静かなモード。", "、"},
-        {"The file is read;", "読まれる、", "。"},
+        {"The file is read;", "読まれる。", "、"},
         {"ascii85-like encoding (RFC 1924);", "エンコーディング（", "。"},
         // A help line opens with a command even where its verb is the word's
         // rarer reading; before of the word heads a label.
