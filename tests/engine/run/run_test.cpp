@@ -26,6 +26,12 @@ struct Case {
     const char* japanese;
 };
 
+// Translates as in a technical document while it lives.
+struct TechnicalDocument {
+    TechnicalDocument() { eng_state().technicalDocument = true; }
+    ~TechnicalDocument() { eng_state().technicalDocument = false; }
+};
+
 // The engine loaded once over the staged data for all cases.
 class RunUnit : public ::testing::Test {
 protected:
@@ -1888,10 +1894,7 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
 TEST_F(RunUnit, PrefixesTakeTheTechnicalSenseInDocumentation) {
     const Case everyday[] = {{"The meta-information is kept.", 0, "メタ情報"}};
     expect_parts(everyday);
-    struct Technical {
-        Technical() { eng_state().technicalDocument = true; }
-        ~Technical() { eng_state().technicalDocument = false; }
-    } technical;
+    const TechnicalDocument technical;
     const Case cases[] = {
         {"The meta-commands are listed.", 0, "メタコマンド"},
         {"List the subpartitions of the disk.", 0, "サブパーティション"},
@@ -1907,10 +1910,7 @@ TEST_F(RunUnit, PrefixesTakeTheTechnicalSenseInDocumentation) {
 TEST_F(RunUnit, WhenClausesOfDocumentationNameTheCaseTheyCover) {
     const Case everyday[] = {{"He was happy when the letter was opened.", 0, "開かれたとき"}};
     expect_parts(everyday);
-    struct Technical {
-        Technical() { eng_state().technicalDocument = true; }
-        ~Technical() { eng_state().technicalDocument = false; }
-    } technical;
+    const TechnicalDocument technical;
     const Case cases[] = {
         {"When N is omitted, one window is opened for each file.", 0, "Nが省略された場合、"},
         {"The value 3 is used when BYTES is not specified.", 0, "BYTESが指定されなかった場合"},
@@ -1927,10 +1927,7 @@ TEST_F(RunUnit, WhenClausesOfDocumentationNameTheCaseTheyCover) {
 // article or determiner) is said plainly, as what never holds of it; a thing
 // named keeps the state it is in.
 TEST_F(RunUnit, AKindDeniedInDocumentationIsSaidPlainly) {
-    struct Technical {
-        Technical() { eng_state().technicalDocument = true; }
-        ~Technical() { eng_state().technicalDocument = false; }
-    } technical;
+    const TechnicalDocument technical;
     const Case cases[] = {
         {"Nested groups are not supported.", 0, "サポートされない。"},
         {"Enumeration of the users is not supported.", 0, "サポートされない。"},
