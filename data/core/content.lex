@@ -13084,6 +13084,15 @@ usec
 nsec
 (n,0)
 = nous:::UNIT,TIME_UNIT: {ナノ秒}
+millisec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {ミリ秒}
+microsec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {マイクロ秒}
+nanosec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {ナノ秒}
 silently
 (adv)
 = av1:::: {黙って}

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dict/entry/codes.h"
@@ -379,8 +380,8 @@ std::string part_noun(std::string_view word, const LookupRequest* ctx, TokenBuff
 // document in its technical sense where it has one (ファイルベースの,
 // platform-independent プラットフォーム非依存の); a prefix is left to the
 // prefix rules (semi-independent).
-std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
-                              TokenBuffer* tokens) {
+std::vector<std::string> suffixed_modifier(std::string_view word, const LookupRequest* ctx,
+                                           TokenBuffer* tokens) {
     const std::size_t hyphen = word.rfind('-');
     if (hyphen == std::string_view::npos || hyphen == 0)
         return {};
@@ -421,8 +422,14 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
     // participle.
     if (lower && noun.empty() && !number && !readings_of(first, ctx, tokens).empty())
         return {};
-    return entry_line(" adj", s->letter, (noun.empty() ? std::string(first) : noun) + japanese,
-                      false);
+    const std::string whole = (noun.empty() ? std::string(first) : noun) + japanese;
+    // N makes a noun, which modifies with の (IRIX-compatibility IRIX互換性);
+    // D an adverb (column-wise 列単位で).
+    if (s->letter == 'N')
+        return modifier(whole);
+    if (s->letter == 'D')
+        return {entry_line(" av1", ' ', whole, false)};
+    return {entry_line(" adj", s->letter, whole, false)};
 }
 
 // A number in digits joined by a hyphen to a noun it counts (64-bit
@@ -500,6 +507,8 @@ std::vector<std::string> verb_series(const std::vector<std::string_view>& parts,
     return modifier(joined);
 }
 
+std::vector<std::string> un_head(const std::vector<Reading>& head);
+
 // Entries of the lines, raised on the prefix ladder as a dictionary's are.
 int make_lines(const std::vector<std::string>& lines, const char* text, LookupRequest* ctx,
                TokenBuffer* tokens) {
@@ -545,11 +554,13 @@ int unit_alone(const char* text, const LookupRequest* ctx, TokenBuffer* tokens, 
 
 int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     const int length = ctx->firstLength;
-    if (std::string line =
+    if (const std::vector<std::string> lines =
             suffixed_modifier(std::string_view(text + ctx->start, size_t(length)), ctx, tokens);
-        !line.empty()) {
-        const char* pointer = line.c_str();
-        return tok_make_entries(&pointer, 1, text, ctx, tokens, 6);
+        !lines.empty()) {
+        std::vector<const char*> pointers;
+        for (const std::string& l : lines)
+            pointers.push_back(l.c_str());
+        return tok_make_entries(pointers.data(), int(pointers.size()), text, ctx, tokens, 6);
     }
     if (std::vector<std::string> lines =
             counted_unit(std::string_view(text + ctx->start, size_t(length)), ctx, tokens);
@@ -606,6 +617,11 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         const Prefix* p = prefix_of(parts[0]);
         if (p && !head.empty())
             lines = prefixed_head(*p, technical_first(parts[1], head, ctx, tokens));
+        // un joined by a hyphen reads as un written solid (un-fixated
+        // 固定されていない).
+        if (parts[0] == "un" && !head.empty())
+            lines = un_head(
+                technical_first(parts[1], readings_of(parts[1], ctx, tokens, true), ctx, tokens));
         // A word no dictionary knows after non or per is a name, kept as
         // written (non-ASCII 非ASCIIの); other prefixes read as a loanword
         // before one (multi-CD), which no rule spells.
@@ -734,15 +750,56 @@ bool technical_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer
 
 }  // namespace
 
+namespace {
+
+// The particles a verb is written solid with in the name of its act or thing
+// (checkin, lookup, rollback), with their katakana.
+const std::pair<std::string_view, const char*> SOLID_PARTICLES[] = {
+    {"in", "イン"},     {"out", "アウト"}, {"up", "アップ"}, {"down", "ダウン"},
+    {"back", "バック"}, {"on", "オン"},    {"off", "オフ"},
+};
+
+// The noun of a verb and its particle written solid, which translators write
+// as the loanword of both (checkin チェックイン, cleanup クリーンアップ,
+// rollback ロールバック): the verb of three letters or more, in its
+// dictionary katakana or else spelled as a loanword; "" when the word is no
+// such pair.
+std::string particle_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    constexpr std::size_t VERB = 3;
+    for (const auto& [particle, katakana] : SOLID_PARTICLES) {
+        if (word.size() < particle.size() + VERB || !word.ends_with(particle))
+            continue;
+        const std::string_view verb = word.substr(0, word.size() - particle.size());
+        const std::vector<Reading> rs = readings_of(verb, ctx, tokens);
+        if (std::none_of(rs.begin(), rs.end(), [](const Reading& r) { return r.name[1] == 'i'; }))
+            continue;
+        std::string loan = dictionary_katakana(verb, ctx, tokens);
+        if (loan.empty() && tok_is_loan(verb))
+            loan = tok_katakana(verb);
+        if (!loan.empty())
+            return loan + katakana;
+    }
+    return {};
+}
+
+}  // namespace
+
 int tok_solid_compound(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     constexpr std::size_t PART = 3;      // the shortest part
     constexpr std::size_t LONGEST = 32;  // longer runs of letters are no such word
     const std::string_view word(text + ctx->start, size_t(ctx->firstLength));
-    if (word.size() < 2 * PART + 1 || word.size() > LONGEST || tok_is_loan(word))
+    if (word.size() > LONGEST)
         return 0;
     for (char c : word)
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
+    // The noun first: it names the act (after checkin チェックインの後で).
+    if (const std::string noun = particle_noun(word, ctx, tokens); !noun.empty())
+        return make_lines(
+            {entry_line(" nouc", ' ', noun, false), entry_line("@adj", 'O', noun + "の", false)},
+            text, ctx, tokens);
+    if (word.size() < 2 * PART + 1 || tok_is_loan(word))
+        return 0;
     for (std::size_t cut = PART; cut + PART <= word.size(); ++cut) {
         const std::string first = dictionary_katakana(word.substr(0, cut), ctx, tokens);
         const std::string second =
@@ -890,6 +947,50 @@ std::string agent_loanword(const Reading& verb) {
     return {};
 }
 
+// Whether the Shift-JIS text ends in a hiragana: a する verb's stem that is no
+// noun (養子にする) makes no 可能な.
+bool ends_in_hiragana(const std::string& text) {
+    const std::size_t n = text.size();
+    return n >= 2 && static_cast<unsigned char>(text[n - 2]) == 0x82 &&
+           static_cast<unsigned char>(text[n - 1]) >= 0x9F;
+}
+
+// The adjective in -able of a verb that no dictionary has with it: what can
+// be done to the thing, the verb's する noun with 可能な (appendable 追加可能な,
+// mountable マウント可能な), in a technical document from a technical sense
+// where the verb has one, else from its first whose noun stands alone
+// (adoptable 採用可能な, not 養子に可能な). The bases: the word without
+// -able, with the e it drops (configurable) and without a doubled last
+// consonant (settable); a verb in -y ends in -iable (verifiable). None for a
+// verb without a する noun.
+std::vector<std::string> able_adjective(const std::string& word, const LookupRequest* ctx,
+                                        TokenBuffer* tokens) {
+    constexpr std::string_view ABLE = "able";
+    constexpr std::size_t BASE = 3;  // the shortest verb
+    if (!word.ends_with(ABLE) || word.size() < ABLE.size() + BASE)
+        return {};
+    const std::string stem = word.substr(0, word.size() - ABLE.size());
+    std::vector<std::string> bases = {stem, stem + "e"};
+    if (stem.size() > BASE && stem.back() == stem[stem.size() - 2])
+        bases.push_back(stem.substr(0, stem.size() - 1));
+    if (stem.ends_with("i"))
+        bases.push_back(stem.substr(0, stem.size() - 1) + "y");
+    for (const std::string& base : bases) {
+        const Reading* chosen = nullptr;
+        const std::vector<Reading> rs = readings_of(base, ctx, tokens, true);
+        for (const Reading& r : rs) {
+            if (!std::strchr("vi", r.name[1]) || (r.letter != 'X' && r.letter != 'Y') ||
+                ends_in_hiragana(r.stem))
+                continue;
+            if (!chosen || (eng_state().technicalDocument && r.technical && !chosen->technical))
+                chosen = &r;
+        }
+        if (chosen)
+            return {entry_line(" adj", 'V', chosen->stem + "可能な", false)};
+    }
+    return {};
+}
+
 }  // namespace
 
 // A noun in -er or -or that no dictionary knows naming the tool that does
@@ -926,6 +1027,8 @@ int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) 
         return 0;
     if (word.size() < 6)
         return 0;
+    if (const std::vector<std::string> lines = able_adjective(word, ctx, tokens); !lines.empty())
+        return make_lines(lines, text, ctx, tokens);
     // The adjectives the word may come from, the part of speech it makes and
     // the Japanese after a な adjective's stem and an い adjective's.
     struct Derivation {

@@ -91,7 +91,8 @@ int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* token
 int tok_prefixed_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of an adverb in -ly or a noun in -ability or -ness that no
 // dictionary knows from its adjective's (reflexively 反射的に, configurability
-// 設定可能性); 0 when the word is none.
+// 設定可能性), and of an adjective in -able from its verb's (appendable
+// 追加可能な); 0 when the word is none.
 int tok_derived_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a noun in -er or -or that no dictionary knows naming the tool
 // of a verb whose する noun is a loanword (serializer シリアライザ); 0 when the
@@ -104,7 +105,8 @@ int tok_agent_noun(const char* text, LookupRequest* context, TokenBuffer* tokens
 // like their spelling, one of them a technical sense (not linen umber for
 // linenumber); 0 when the word is on the loanword list or no cut gives two
 // such nouns (tempfile, gapplication: an abbreviation or a name is left as
-// written).
+// written). A verb written solid with a particle (in, out, up, down, back, on,
+// off) is the loanword of both (checkin チェックイン, rollback ロールバック).
 int tok_solid_compound(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
 // A lowercase word the text marks as the name of a program or command (the

@@ -1818,6 +1818,14 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Some users reflexively press the key.", 0, "反射的に"},
         {"Reusability of the code matters.", 0, "再利用可能性"},
         {"The verboseness of the log can be reduced.", 0, "冗長さ"},
+        // An adjective in -able no dictionary knows reads through its verb's
+        // する noun, one that stands alone (adoptable is no 養子に可能な).
+        {"The archive is not appendable.", 0, "追加可能"},
+        {"Only bootable devices are shown.", 0, "起動可能な"},
+        {"This file is deletable.", 0, "削除可能"},
+        {"They found an adoptable plan.", 0, "採用可能な"},
+        // un joined by a hyphen reads as un written solid.
+        {"Un-indented lines are kept.", 0, "インデントされていない"},
         // A tool in -er or -or named after a verb whose noun is a loanword;
         // a native noun (validate 検証する) makes none.
         {"Start the redirector first.", 0, "リダイレクタ"},
@@ -1921,6 +1929,11 @@ TEST_F(RunUnit, SolidCompoundsOfTwoLoanwords) {
         {"The linenumber is shown.", 0, "linenumber"},
         {"The tempfile is removed.", 0, "tempfile"},
         {"Start gapplication now.", 0, "gapplication"},
+        // A verb and its particle written solid are the loanword of both,
+        // a noun first (after checkin: チェックインの後で).
+        {"Read the file after checkin.", 0, "チェックインの後"},
+        {"Choose it from the dropdown list.", 0, "ドロップダウンリスト"},
+        {"The pullup resistor is enabled.", 0, "プルアップ"},
     };
     expect_parts(cases);
 }
@@ -1939,6 +1952,9 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
         {"They held many school-related events.", 0, "学校関連の"},
         {"The region is semi-independent.", 0, "半独立"},
         {"They write Perl-ish code.", 0, "Perl風の"},
+        // compatibility makes a noun, wise an adverb of how the work goes.
+        {"It is an IRIX-compatibility command.", 0, "IRIX互換性"},
+        {"The data is stored column-wise.", 0, "単位で保存"},
         // An adjective before the suffix is translated too.
         {"Keep the new-style names.", 0, "新しい形式の"},
     };
