@@ -1490,7 +1490,7 @@ up to
 #
 # Adjectives of several words: up to date of a list, a program or a person's
 # knowledge (最新の), out of date (古い), state of the art (最新の), also
-# written with hyphens.
+# written with hyphens; spur-of-the-moment (とっさの).
 up to date
 (a)
 = adj::::O{最新の}
@@ -1506,6 +1506,9 @@ state of the art
 state-of-the-art
 (a)
 = adj::::O{最新の}
+spur-of-the-moment
+(a)
+= adj::::O{とっさの}
 #
 # Determiners of several words.
 a lot of

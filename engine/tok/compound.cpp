@@ -509,6 +509,26 @@ std::vector<std::string> verb_series(const std::vector<std::string_view>& parts,
 
 std::vector<std::string> un_head(const std::vector<Reading>& head);
 
+// Nouns joined by of with hyphens (end-of-stream, top-of-the-stack) read as
+// the phrase they shorten, the second noun's の before the first's
+// (ストリームの終わり); out of a noun is its outside (out-of-band 帯域外,
+// out-of-tree ツリー外). Such compounds are the shorthand of software text: a
+// noun takes its technical sense wherever the text stands. None when a part
+// is no noun.
+std::vector<std::string> of_compound(const std::vector<std::string_view>& parts,
+                                     const LookupRequest* ctx, TokenBuffer* tokens) {
+    const bool article = parts.size() == 4 && parts[2] == "the";
+    if ((parts.size() != 3 && !article) || parts[1] != "of")
+        return {};
+    const std::string whole = counted_noun(parts.back(), ctx, tokens);
+    if (whole.empty())
+        return {};
+    if (parts[0] == "out")
+        return modifier(whole + "外");
+    const std::string part = counted_noun(parts[0], ctx, tokens);
+    return part.empty() ? std::vector<std::string>{} : modifier(whole + "の" + part);
+}
+
 // Entries of the lines, raised on the prefix ladder as a dictionary's are.
 int make_lines(const std::vector<std::string>& lines, const char* text, LookupRequest* ctx,
                TokenBuffer* tokens) {
@@ -607,6 +627,8 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
     }
 
     std::vector<std::string> lines = verb_series(parts, ctx, tokens);
+    if (lines.empty())
+        lines = of_compound(parts, ctx, tokens);
     if (!lines.empty())
         return make_lines(lines, text, ctx, tokens);
     if (parts.size() == 2) {

@@ -1971,6 +1971,11 @@ TEST_F(RunUnit, ThreePartCompoundsAndVerbSeries) {
         {"Return true for a non-zero-length string.", 0, "以外の長さの"},
         {"Use the read-write mode.", 0, "読み書き"},
         {"Set the read-write-execute permissions.", 0, "読み・書き・"},
+        // Nouns joined by of read as the phrase, in their technical senses;
+        // out of a noun is its outside.
+        {"The reader stops at end-of-stream.", 0, "ストリームの終わり"},
+        {"Skip the top-of-the-stack value.", 0, "スタックの"},
+        {"Build the out-of-tree modules.", 0, "ツリー外の"},
     };
     expect_parts(cases);
     ASSERT_EQ(translate("a blow-by-blow account of the film", 0), 0);
