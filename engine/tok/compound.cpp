@@ -1090,6 +1090,36 @@ int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) 
     return 0;
 }
 
+std::string tok_slash_verbs(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    std::string lower(word);
+    if ((ctx->tokenFlags & TOKEN_SENTENCE_START) && !lower.empty())
+        lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
+    std::string japanese;
+    int parts = 0;
+    for (std::size_t at = 0; at <= lower.size(); ++parts) {
+        const std::size_t slash = std::min(lower.find('/', at), lower.size());
+        const std::string_view part = std::string_view(lower).substr(at, slash - at);
+        if (parts == 3 || part.size() < 2 || !std::all_of(part.begin(), part.end(), [](char c) {
+                return std::islower(static_cast<unsigned char>(c));
+            }))
+            return {};
+        // The first する verb of the part, in a technical document its
+        // technical sense where it has one (list 一覧表示, not 列挙).
+        const Reading* chosen = nullptr;
+        const std::vector<Reading> rs = readings_of(part, ctx, tokens, true);
+        for (const Reading& r : rs)
+            if (has_prefix(r.name, "it") && (r.letter == 'X' || r.letter == 'Y') &&
+                !ends_in_hiragana(r.stem) &&
+                (!chosen || (eng_state().technicalDocument && r.technical && !chosen->technical)))
+                chosen = &r;
+        if (!chosen)
+            return {};
+        japanese += (parts > 0 ? "/" : "") + chosen->stem;
+        at = slash + 1;
+    }
+    return parts >= 2 ? japanese : std::string();
+}
+
 bool tok_has_reading(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
                      int wordClass) {
     bool found = false;

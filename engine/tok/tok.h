@@ -78,6 +78,12 @@ bool tok_has_reading(std::string_view word, const LookupRequest* context, TokenB
 // when a part is no noun.
 std::string tok_slash_pair_noun(std::string_view word, const LookupRequest* context,
                                 TokenBuffer* tokens);
+// The Japanese of a word of two or three transitive verbs joined by slashes,
+// each with a する noun (add/remove 追加/削除, Create/list/extract at the
+// start of a sentence 作成/一覧表示/展開), read as one verb 追加/削除する that
+// takes their object; "" when a part is no such verb.
+std::string tok_slash_verbs(std::string_view word, const LookupRequest* context,
+                            TokenBuffer* tokens);
 // Readings of a number in digits written solid with a unit (32bit 32ビットの,
 // 250ms 250ミリ秒): the digits before the unit noun's Japanese, as a modifier
 // and a noun, and the figures and the unit as two words (wait 5min 5分待つ,

@@ -1938,6 +1938,23 @@ TEST_F(RunUnit, SolidCompoundsOfTwoLoanwords) {
     expect_parts(cases);
 }
 
+// Verbs joined by slashes that open a sentence, each with a する noun, read as
+// one verb that takes their object, in a technical document in their
+// technical senses.
+TEST_F(RunUnit, SlashedVerbsShareTheirObject) {
+    const Case everyday[] = {{"Encrypt/decrypt the data.", 0, "データを暗号化/"}};
+    expect_parts(everyday);
+    struct Technical {
+        Technical() { eng_state().technicalDocument = true; }
+        ~Technical() { eng_state().technicalDocument = false; }
+    } technical;
+    const Case cases[] = {
+        {"Install/upgrade the packages.", 0, "/アップグレードする"},
+        {"Create/list/extract archives.", 0, "アーカイブを作成/一覧表示/"},
+    };
+    expect_parts(cases);
+}
+
 // A word or name joined to a suffix of the modifier list (-compliant,
 // -aware, -enabled, -related) makes one modifier with the suffix's Japanese;
 // a prefix before such a suffix stays a prefix.
