@@ -13093,6 +13093,9 @@ microsec
 nanosec
 (n,0)
 = nous:::UNIT,TIME_UNIT: {ナノ秒}
+mins
+(n)
+= noup:::UNIT,TIME_UNIT: {分}
 silently
 (adv)
 = av1:::: {黙って}
