@@ -977,40 +977,78 @@ bool ends_in_hiragana(const std::string& text) {
            static_cast<unsigned char>(text[n - 1]) >= 0x9F;
 }
 
+// The する noun of the verb in the base, in a technical document its
+// technical sense where it has one, else its first whose noun stands alone
+// (adopt 採用, not 養子に); "" when the base is no such verb.
+std::string suru_noun(const std::string& base, const LookupRequest* ctx, TokenBuffer* tokens) {
+    const Reading* chosen = nullptr;
+    const std::vector<Reading> rs = readings_of(base, ctx, tokens, true);
+    for (const Reading& r : rs) {
+        if (!std::strchr("vi", r.name[1]) || (r.letter != 'X' && r.letter != 'Y') ||
+            ends_in_hiragana(r.stem))
+            continue;
+        if (!chosen || (eng_state().technicalDocument && r.technical && !chosen->technical))
+            chosen = &r;
+    }
+    return chosen ? chosen->stem : std::string();
+}
+
 // The adjective in -able of a verb that no dictionary has with it: what can
 // be done to the thing, the verb's する noun with 可能な (appendable 追加可能な,
-// mountable マウント可能な), in a technical document from a technical sense
-// where the verb has one, else from its first whose noun stands alone
-// (adoptable 採用可能な, not 養子に可能な). The bases: the word without
-// -able, with the e it drops (configurable) and without a doubled last
-// consonant (settable); a verb in -y ends in -iable (verifiable). None for a
-// verb without a する noun.
+// mountable マウント可能な, adoptable 採用可能な), after un with 不可能な
+// (unparsable 解析不可能な). The bases: the word without -able, with the e it
+// drops (configurable) and without a doubled last consonant (settable); a
+// verb in -y ends in -iable (verifiable). None for a verb without a する noun.
 std::vector<std::string> able_adjective(const std::string& word, const LookupRequest* ctx,
                                         TokenBuffer* tokens) {
-    constexpr std::string_view ABLE = "able";
+    constexpr std::string_view ABLE = "able", UN = "un";
     constexpr std::size_t BASE = 3;  // the shortest verb
     if (!word.ends_with(ABLE) || word.size() < ABLE.size() + BASE)
         return {};
-    const std::string stem = word.substr(0, word.size() - ABLE.size());
-    std::vector<std::string> bases = {stem, stem + "e"};
-    if (stem.size() > BASE && stem.back() == stem[stem.size() - 2])
-        bases.push_back(stem.substr(0, stem.size() - 1));
-    if (stem.ends_with("i"))
-        bases.push_back(stem.substr(0, stem.size() - 1) + "y");
-    for (const std::string& base : bases) {
-        const Reading* chosen = nullptr;
-        const std::vector<Reading> rs = readings_of(base, ctx, tokens, true);
-        for (const Reading& r : rs) {
-            if (!std::strchr("vi", r.name[1]) || (r.letter != 'X' && r.letter != 'Y') ||
-                ends_in_hiragana(r.stem))
-                continue;
-            if (!chosen || (eng_state().technicalDocument && r.technical && !chosen->technical))
-                chosen = &r;
-        }
-        if (chosen)
-            return {entry_line(" adj", 'V', chosen->stem + "可能な", false)};
+    const bool negated = word.starts_with(UN) && word.size() >= UN.size() + ABLE.size() + BASE;
+    // After un the negated verb first, then the verb in un (unmount).
+    for (int pass = negated ? 0 : 1; pass < 2; ++pass) {
+        const bool un = pass == 0;
+        const std::string stem =
+            word.substr(un ? UN.size() : 0, word.size() - ABLE.size() - (un ? UN.size() : 0));
+        std::vector<std::string> bases = {stem, stem + "e"};
+        if (stem.size() > BASE && stem.back() == stem[stem.size() - 2])
+            bases.push_back(stem.substr(0, stem.size() - 1));
+        if (stem.ends_with("i"))
+            bases.push_back(stem.substr(0, stem.size() - 1) + "y");
+        for (const std::string& base : bases)
+            if (const std::string noun = suru_noun(base, ctx, tokens); !noun.empty())
+                return {entry_line(" adj", 'V', noun + (un ? "不可能な" : "可能な"), false)};
     }
     return {};
+}
+
+// A noun in -ization or -isation that no dictionary knows, the act of its
+// verb in -ize: the verb's する noun (tokenization トークン化); none when the
+// verb has none.
+std::vector<std::string> ization_noun(const std::string& word, const LookupRequest* ctx,
+                                      TokenBuffer* tokens) {
+    for (const std::string_view ending : {"ization", "isation"}) {
+        if (!word.ends_with(ending) || word.size() < ending.size() + 3)
+            continue;
+        const std::string base = word.substr(0, word.size() - ending.size()) + "ize";
+        if (const std::string noun = suru_noun(base, ctx, tokens); !noun.empty())
+            return {entry_line(" nous", ' ', noun, false)};
+    }
+    return {};
+}
+
+// An adjective in -less of a noun no dictionary has with it: what goes
+// without the thing, the noun with なしの (passwordless パスワードなしの), in a
+// technical document the noun's technical sense.
+std::vector<std::string> less_adjective(const std::string& word, const LookupRequest* ctx,
+                                        TokenBuffer* tokens) {
+    constexpr std::string_view LESS = "less";
+    if (!word.ends_with(LESS) || word.size() < LESS.size() + 3)
+        return {};
+    const std::string noun = part_noun(word.substr(0, word.size() - LESS.size()), ctx, tokens);
+    return noun.empty() ? std::vector<std::string>{}
+                        : std::vector<std::string>{entry_line(" adj", 'O', noun + "なしの", false)};
 }
 
 }  // namespace
@@ -1049,8 +1087,9 @@ int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) 
         return 0;
     if (word.size() < 6)
         return 0;
-    if (const std::vector<std::string> lines = able_adjective(word, ctx, tokens); !lines.empty())
-        return make_lines(lines, text, ctx, tokens);
+    for (const auto derive : {able_adjective, ization_noun, less_adjective})
+        if (const std::vector<std::string> lines = derive(word, ctx, tokens); !lines.empty())
+            return make_lines(lines, text, ctx, tokens);
     // The adjectives the word may come from, the part of speech it makes and
     // the Japanese after a な adjective's stem and an い adjective's.
     struct Derivation {

@@ -97,8 +97,10 @@ int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* token
 int tok_prefixed_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of an adverb in -ly or a noun in -ability or -ness that no
 // dictionary knows from its adjective's (reflexively 反射的に, configurability
-// 設定可能性), and of an adjective in -able from its verb's (appendable
-// 追加可能な); 0 when the word is none.
+// 設定可能性), of an adjective in -able from its verb's (appendable 追加可能な,
+// unparsable 解析不可能な), of a noun in -ization from its verb's in -ize
+// (tokenization トークン化) and of an adjective in -less from its noun's
+// (passwordless パスワードなしの); 0 when the word is none.
 int tok_derived_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a noun in -er or -or that no dictionary knows naming the tool
 // of a verb whose する noun is a loanword (serializer シリアライザ); 0 when the

@@ -1824,6 +1824,12 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Only bootable devices are shown.", 0, "起動可能な"},
         {"This file is deletable.", 0, "削除可能"},
         {"They found an adoptable plan.", 0, "採用可能な"},
+        // After un the verb is negated; a noun in -ization is its verb's in
+        // -ize, one in -less goes without its noun.
+        {"An unbootable system can be repaired.", 0, "起動不可能な"},
+        {"An unpronounceable word was used.", 0, "発音不可能な"},
+        {"The galvanization of the team was quick.", 0, "活性化"},
+        {"It was an errorless game.", 0, "誤りなしの"},
         // un joined by a hyphen reads as un written solid.
         {"Un-indented lines are kept.", 0, "インデントされていない"},
         // A tool in -er or -or named after a verb whose noun is a loanword;
