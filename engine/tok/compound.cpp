@@ -1189,3 +1189,17 @@ std::string tok_slash_pair_noun(std::string_view word, const LookupRequest* ctx,
     }
     return parts >= 2 ? japanese : std::string();
 }
+
+int tok_ize_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const std::string word = lower_case_word(text, ctx);
+    constexpr std::size_t BASE = 4;  // the shortest noun
+    for (const std::string_view ending : {"ize", "ized", "izing", "ization"}) {
+        if (!word.ends_with(ending) || word.size() < ending.size() + BASE)
+            continue;
+        const std::string noun = dictionary_katakana(
+            std::string_view(word).substr(0, word.size() - ending.size()), ctx, tokens);
+        if (!noun.empty())
+            return tok_contraction_part(text, ctx, tokens, noun + "化");
+    }
+    return 0;
+}

@@ -102,6 +102,10 @@ int tok_prefixed_word(const char* text, LookupRequest* context, TokenBuffer* tok
 // (tokenization トークン化) and of an adjective in -less from its noun's
 // (passwordless パスワードなしの); 0 when the word is none.
 int tok_derived_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of a verb in -ize (its participles, its noun in -ization) that no
+// dictionary knows, made from a loanword noun: the noun with 化 (containerize
+// コンテナ化する, daemonized デーモン化された); 0 when the word is none.
+int tok_ize_verb(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a noun in -er or -or that no dictionary knows naming the tool
 // of a verb whose する noun is a loanword (serializer シリアライザ); 0 when the
 // word is none.

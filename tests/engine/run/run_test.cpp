@@ -1830,6 +1830,9 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"An unpronounceable word was used.", 0, "発音不可能な"},
         {"The galvanization of the team was quick.", 0, "活性化"},
         {"It was an errorless game.", 0, "誤りなしの"},
+        // A verb in -ize of a loanword no dictionary knows makes it so.
+        {"The server is daemonized at startup.", 0, "デーモン化され"},
+        {"Containerize the application first.", 0, "コンテナ化"},
         // un joined by a hyphen reads as un written solid.
         {"Un-indented lines are kept.", 0, "インデントされていない"},
         // A tool in -er or -or named after a verb whose noun is a loanword;
