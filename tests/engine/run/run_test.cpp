@@ -1978,6 +1978,7 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
         {"They held many school-related events.", 0, "学校関連の"},
         {"The region is semi-independent.", 0, "半独立"},
         {"They write Perl-ish code.", 0, "Perl風の"},
+        {"Use a printer-friendly format.", 0, "向けの"},
         // compatibility makes a noun, wise an adverb of how the work goes.
         {"It is an IRIX-compatibility command.", 0, "IRIX互換性"},
         {"The data is stored column-wise.", 0, "単位で保存"},
