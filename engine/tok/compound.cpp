@@ -1203,3 +1203,49 @@ int tok_ize_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     }
     return 0;
 }
+
+int tok_optional_prefix_length(const char* text, int at) {
+    constexpr int LONGEST = 6;
+    const char* p = text + at;
+    if (p[0] != '(')
+        return 0;
+    int i = 1;
+    while (i <= LONGEST && std::isalpha(static_cast<unsigned char>(p[i])))
+        ++i;
+    if (i < 3 || i > LONGEST)
+        return 0;
+    if (p[i] == '-')
+        ++i;
+    return p[i] == ')' && std::islower(static_cast<unsigned char>(p[i + 1])) ? i + 1 : 0;
+}
+
+int tok_read_optional_prefix(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const int n = tok_optional_prefix_length(text, ctx->start);
+    if (n == 0 || n >= ctx->firstLength)
+        return 0;
+    const std::string_view rest(text + ctx->start + n, size_t(ctx->firstLength - n));
+    if (!std::all_of(rest.begin(), rest.end(),
+                     [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+        return 0;
+    std::string english(text + ctx->start + 1, size_t(n - 2));
+    if (english.back() == '-')
+        english.pop_back();
+    std::string lower = english;
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::vector<Reading> head =
+        technical_first(rest, readings_of(rest, ctx, tokens), ctx, tokens);
+    if (head.empty())
+        return 0;
+    // The prefix's Japanese in the brackets ((再)起動, (サブ)コマンド; sub
+    // before a loanword is サブ, as written solid), a prefix of no such
+    // meaning as written ((un)マウント).
+    const Prefix* p = prefix_of(lower);
+    const std::string noun = first_form(head, is_noun);
+    std::string bound = p ? p->bound : english, free = p && p->free ? p->free : bound;
+    if (lower == "sub")
+        bound = free = sub_noun(noun).substr(0, sub_noun(noun).size() - noun.size());
+    const std::string boundText = "(" + bound + ")", freeText = "(" + free + ")";
+    const Prefix bracketed{english.c_str(), boundText.c_str(), freeText.c_str()};
+    return make_lines(prefixed_head(bracketed, head), text, ctx, tokens);
+}

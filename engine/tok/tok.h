@@ -95,6 +95,15 @@ int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* token
 // インデントされていない, subpartition サブパーティション, misclassification
 // 誤分類); 0 when the word is none.
 int tok_prefixed_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// tok_optional_prefix_length: the length of a prefix in brackets that opens a
+// word to say the word holds with or without it ((re)start, (sub-)command:
+// two to five letters, a hyphen, the bracket, then a lower-case letter), 0
+// when none begins at text[at]. tok_read_optional_prefix reads such a word
+// from the rest's readings with the prefix's Japanese in brackets ((再)起動する,
+// (サブ)コマンド), a prefix of no meaning of its own as written; 0 when the
+// rest has no reading.
+int tok_optional_prefix_length(const char* text, int at);
+int tok_read_optional_prefix(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of an adverb in -ly or a noun in -ability or -ness that no
 // dictionary knows from its adjective's (reflexively 反射的に, configurability
 // 設定可能性), of an adjective in -able from its verb's (appendable 追加可能な,

@@ -1830,6 +1830,9 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"An unpronounceable word was used.", 0, "発音不可能な"},
         {"The galvanization of the team was quick.", 0, "活性化"},
         {"It was an errorless game.", 0, "誤りなしの"},
+        // A prefix in brackets opening a word keeps its Japanese in them.
+        {"The (co-)authors are listed.", 0, "(共同)著者"},
+        {"The file is (re)read when it changes.", 0, "(再び)読まれる"},
         // A verb in -ize of a loanword no dictionary knows makes it so.
         {"The server is daemonized at startup.", 0, "デーモン化され"},
         {"Containerize the application first.", 0, "コンテナ化"},
