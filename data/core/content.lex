@@ -13162,6 +13162,18 @@ usec
 nsec
 (n,0)
 = nous:::UNIT,TIME_UNIT: {ナノ秒}
+millisec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {ミリ秒}
+microsec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {マイクロ秒}
+nanosec
+(n,0)
+= nous:::UNIT,TIME_UNIT: {ナノ秒}
+mins
+(n)
+= noup:::UNIT,TIME_UNIT: {分}
 silently
 (adv)
 = av1:::: {黙って}
@@ -14325,6 +14337,20 @@ rebuild
 (v,9900,rebuilt,rebuilt)
 = it1::::X{再建する} [ON]{を}
 = it1:::TECHNICAL:X{再構築する} [ON]{を}
+reread
+(v,9900,reread,reread)
+= it1::::S{読み直す} [ON]{を}
+= it1:::TECHNICAL:X{再読み込みする} [ON]{を}
+re-read
+(v,9900,re-read,re-read)
+= it1::::S{読み直す} [ON]{を}
+= it1:::TECHNICAL:X{再読み込みする} [ON]{を}
+rerun
+(v,9909,reran,rerun,rerunning)
+= it1:::TECHNICAL:X{再実行する} [ON]{を}
+re-run
+(v,9909,re-ran,re-run,re-running)
+= it1:::TECHNICAL:X{再実行する} [ON]{を}
 annotate
 (v,0000)
 = it1::::X{注解する} [ON]{を}

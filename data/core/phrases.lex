@@ -1328,6 +1328,11 @@ power on
 power off
 (v,9999,powered off,powered off,powers off,powering off)
 = it1::::R{電源を切る} [ON]{の}
+# The manual page's section of related pages, named in capitals as its
+# heading is (see the SEE ALSO section: 関連項目セクションを参照).
+SEE ALSO
+(n)
+= nous:::DOCUMENT: {関連項目}
 # Keys named by their arrows, which a manual tells the reader to press or
 # hold down (hold down the down key: 下キーを押し続ける).
 arrow key
@@ -1499,13 +1504,26 @@ up to
 = pre:::: {まで}
 #
 # Adjectives of several words: up to date of a list, a program or a person's
-# knowledge (最新の), out of date (古い).
+# knowledge (最新の), out of date (古い), state of the art (最新の), also
+# written with hyphens; spur-of-the-moment (とっさの).
 up to date
 (a)
 = adj::::O{最新の}
 out of date
 (a)
 = adj::::A{古い}
+out-of-date
+(a)
+= adj::::A{古い}
+state of the art
+(a)
+= adj::::O{最新の}
+state-of-the-art
+(a)
+= adj::::O{最新の}
+spur-of-the-moment
+(a)
+= adj::::O{とっさの}
 #
 # Determiners of several words.
 a lot of

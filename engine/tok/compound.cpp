@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dict/entry/codes.h"
@@ -379,8 +380,8 @@ std::string part_noun(std::string_view word, const LookupRequest* ctx, TokenBuff
 // document in its technical sense where it has one (ファイルベースの,
 // platform-independent プラットフォーム非依存の); a prefix is left to the
 // prefix rules (semi-independent).
-std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
-                              TokenBuffer* tokens) {
+std::vector<std::string> suffixed_modifier(std::string_view word, const LookupRequest* ctx,
+                                           TokenBuffer* tokens) {
     const std::size_t hyphen = word.rfind('-');
     if (hyphen == std::string_view::npos || hyphen == 0)
         return {};
@@ -421,8 +422,14 @@ std::string suffixed_modifier(std::string_view word, const LookupRequest* ctx,
     // participle.
     if (lower && noun.empty() && !number && !readings_of(first, ctx, tokens).empty())
         return {};
-    return entry_line(" adj", s->letter, (noun.empty() ? std::string(first) : noun) + japanese,
-                      false);
+    const std::string whole = (noun.empty() ? std::string(first) : noun) + japanese;
+    // N makes a noun, which modifies with の (IRIX-compatibility IRIX互換性);
+    // D an adverb (column-wise 列単位で).
+    if (s->letter == 'N')
+        return modifier(whole);
+    if (s->letter == 'D')
+        return {entry_line(" av1", ' ', whole, false)};
+    return {entry_line(" adj", s->letter, whole, false)};
 }
 
 // A number in digits joined by a hyphen to a noun it counts (64-bit
@@ -500,6 +507,28 @@ std::vector<std::string> verb_series(const std::vector<std::string_view>& parts,
     return modifier(joined);
 }
 
+std::vector<std::string> un_head(const std::vector<Reading>& head);
+
+// Nouns joined by of with hyphens (end-of-stream, top-of-the-stack) read as
+// the phrase they shorten, the second noun's の before the first's
+// (ストリームの終わり); out of a noun is its outside (out-of-band 帯域外,
+// out-of-tree ツリー外). Such compounds are the shorthand of software text: a
+// noun takes its technical sense wherever the text stands. None when a part
+// is no noun.
+std::vector<std::string> of_compound(const std::vector<std::string_view>& parts,
+                                     const LookupRequest* ctx, TokenBuffer* tokens) {
+    const bool article = parts.size() == 4 && parts[2] == "the";
+    if ((parts.size() != 3 && !article) || parts[1] != "of")
+        return {};
+    const std::string whole = counted_noun(parts.back(), ctx, tokens);
+    if (whole.empty())
+        return {};
+    if (parts[0] == "out")
+        return modifier(whole + "外");
+    const std::string part = counted_noun(parts[0], ctx, tokens);
+    return part.empty() ? std::vector<std::string>{} : modifier(whole + "の" + part);
+}
+
 // Entries of the lines, raised on the prefix ladder as a dictionary's are.
 int make_lines(const std::vector<std::string>& lines, const char* text, LookupRequest* ctx,
                TokenBuffer* tokens) {
@@ -545,11 +574,13 @@ int unit_alone(const char* text, const LookupRequest* ctx, TokenBuffer* tokens, 
 
 int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     const int length = ctx->firstLength;
-    if (std::string line =
+    if (const std::vector<std::string> lines =
             suffixed_modifier(std::string_view(text + ctx->start, size_t(length)), ctx, tokens);
-        !line.empty()) {
-        const char* pointer = line.c_str();
-        return tok_make_entries(&pointer, 1, text, ctx, tokens, 6);
+        !lines.empty()) {
+        std::vector<const char*> pointers;
+        for (const std::string& l : lines)
+            pointers.push_back(l.c_str());
+        return tok_make_entries(pointers.data(), int(pointers.size()), text, ctx, tokens, 6);
     }
     if (std::vector<std::string> lines =
             counted_unit(std::string_view(text + ctx->start, size_t(length)), ctx, tokens);
@@ -596,6 +627,8 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
     }
 
     std::vector<std::string> lines = verb_series(parts, ctx, tokens);
+    if (lines.empty())
+        lines = of_compound(parts, ctx, tokens);
     if (!lines.empty())
         return make_lines(lines, text, ctx, tokens);
     if (parts.size() == 2) {
@@ -606,6 +639,11 @@ int tok_compound_entries(const char* text, LookupRequest* ctx, TokenBuffer* toke
         const Prefix* p = prefix_of(parts[0]);
         if (p && !head.empty())
             lines = prefixed_head(*p, technical_first(parts[1], head, ctx, tokens));
+        // un joined by a hyphen reads as un written solid (un-fixated
+        // 固定されていない).
+        if (parts[0] == "un" && !head.empty())
+            lines = un_head(
+                technical_first(parts[1], readings_of(parts[1], ctx, tokens, true), ctx, tokens));
         // A word no dictionary knows after non or per is a name, kept as
         // written (non-ASCII 非ASCIIの); other prefixes read as a loanword
         // before one (multi-CD), which no rule spells.
@@ -734,15 +772,56 @@ bool technical_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer
 
 }  // namespace
 
+namespace {
+
+// The particles a verb is written solid with in the name of its act or thing
+// (checkin, lookup, rollback), with their katakana.
+const std::pair<std::string_view, const char*> SOLID_PARTICLES[] = {
+    {"in", "イン"},     {"out", "アウト"}, {"up", "アップ"}, {"down", "ダウン"},
+    {"back", "バック"}, {"on", "オン"},    {"off", "オフ"},
+};
+
+// The noun of a verb and its particle written solid, which translators write
+// as the loanword of both (checkin チェックイン, cleanup クリーンアップ,
+// rollback ロールバック): the verb of three letters or more, in its
+// dictionary katakana or else spelled as a loanword; "" when the word is no
+// such pair.
+std::string particle_noun(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    constexpr std::size_t VERB = 3;
+    for (const auto& [particle, katakana] : SOLID_PARTICLES) {
+        if (word.size() < particle.size() + VERB || !word.ends_with(particle))
+            continue;
+        const std::string_view verb = word.substr(0, word.size() - particle.size());
+        const std::vector<Reading> rs = readings_of(verb, ctx, tokens);
+        if (std::none_of(rs.begin(), rs.end(), [](const Reading& r) { return r.name[1] == 'i'; }))
+            continue;
+        std::string loan = dictionary_katakana(verb, ctx, tokens);
+        if (loan.empty() && tok_is_loan(verb))
+            loan = tok_katakana(verb);
+        if (!loan.empty())
+            return loan + katakana;
+    }
+    return {};
+}
+
+}  // namespace
+
 int tok_solid_compound(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     constexpr std::size_t PART = 3;      // the shortest part
     constexpr std::size_t LONGEST = 32;  // longer runs of letters are no such word
     const std::string_view word(text + ctx->start, size_t(ctx->firstLength));
-    if (word.size() < 2 * PART + 1 || word.size() > LONGEST || tok_is_loan(word))
+    if (word.size() > LONGEST)
         return 0;
     for (char c : word)
         if (!std::islower(static_cast<unsigned char>(c)))
             return 0;
+    // The noun first: it names the act (after checkin チェックインの後で).
+    if (const std::string noun = particle_noun(word, ctx, tokens); !noun.empty())
+        return make_lines(
+            {entry_line(" nouc", ' ', noun, false), entry_line("@adj", 'O', noun + "の", false)},
+            text, ctx, tokens);
+    if (word.size() < 2 * PART + 1 || tok_is_loan(word))
+        return 0;
     for (std::size_t cut = PART; cut + PART <= word.size(); ++cut) {
         const std::string first = dictionary_katakana(word.substr(0, cut), ctx, tokens);
         const std::string second =
@@ -890,6 +969,88 @@ std::string agent_loanword(const Reading& verb) {
     return {};
 }
 
+// Whether the Shift-JIS text ends in a hiragana: a する verb's stem that is no
+// noun (養子にする) makes no 可能な.
+bool ends_in_hiragana(const std::string& text) {
+    const std::size_t n = text.size();
+    return n >= 2 && static_cast<unsigned char>(text[n - 2]) == 0x82 &&
+           static_cast<unsigned char>(text[n - 1]) >= 0x9F;
+}
+
+// The する noun of the verb in the base, in a technical document its
+// technical sense where it has one, else its first whose noun stands alone
+// (adopt 採用, not 養子に); "" when the base is no such verb.
+std::string suru_noun(const std::string& base, const LookupRequest* ctx, TokenBuffer* tokens) {
+    const Reading* chosen = nullptr;
+    const std::vector<Reading> rs = readings_of(base, ctx, tokens, true);
+    for (const Reading& r : rs) {
+        if (!std::strchr("vi", r.name[1]) || (r.letter != 'X' && r.letter != 'Y') ||
+            ends_in_hiragana(r.stem))
+            continue;
+        if (!chosen || (eng_state().technicalDocument && r.technical && !chosen->technical))
+            chosen = &r;
+    }
+    return chosen ? chosen->stem : std::string();
+}
+
+// The adjective in -able of a verb that no dictionary has with it: what can
+// be done to the thing, the verb's する noun with 可能な (appendable 追加可能な,
+// mountable マウント可能な, adoptable 採用可能な), after un with 不可能な
+// (unparsable 解析不可能な). The bases: the word without -able, with the e it
+// drops (configurable) and without a doubled last consonant (settable); a
+// verb in -y ends in -iable (verifiable). None for a verb without a する noun.
+std::vector<std::string> able_adjective(const std::string& word, const LookupRequest* ctx,
+                                        TokenBuffer* tokens) {
+    constexpr std::string_view ABLE = "able", UN = "un";
+    constexpr std::size_t BASE = 3;  // the shortest verb
+    if (!word.ends_with(ABLE) || word.size() < ABLE.size() + BASE)
+        return {};
+    const bool negated = word.starts_with(UN) && word.size() >= UN.size() + ABLE.size() + BASE;
+    // After un the negated verb first, then the verb in un (unmount).
+    for (int pass = negated ? 0 : 1; pass < 2; ++pass) {
+        const bool un = pass == 0;
+        const std::string stem =
+            word.substr(un ? UN.size() : 0, word.size() - ABLE.size() - (un ? UN.size() : 0));
+        std::vector<std::string> bases = {stem, stem + "e"};
+        if (stem.size() > BASE && stem.back() == stem[stem.size() - 2])
+            bases.push_back(stem.substr(0, stem.size() - 1));
+        if (stem.ends_with("i"))
+            bases.push_back(stem.substr(0, stem.size() - 1) + "y");
+        for (const std::string& base : bases)
+            if (const std::string noun = suru_noun(base, ctx, tokens); !noun.empty())
+                return {entry_line(" adj", 'V', noun + (un ? "不可能な" : "可能な"), false)};
+    }
+    return {};
+}
+
+// A noun in -ization or -isation that no dictionary knows, the act of its
+// verb in -ize: the verb's する noun (tokenization トークン化); none when the
+// verb has none.
+std::vector<std::string> ization_noun(const std::string& word, const LookupRequest* ctx,
+                                      TokenBuffer* tokens) {
+    for (const std::string_view ending : {"ization", "isation"}) {
+        if (!word.ends_with(ending) || word.size() < ending.size() + 3)
+            continue;
+        const std::string base = word.substr(0, word.size() - ending.size()) + "ize";
+        if (const std::string noun = suru_noun(base, ctx, tokens); !noun.empty())
+            return {entry_line(" nous", ' ', noun, false)};
+    }
+    return {};
+}
+
+// An adjective in -less of a noun no dictionary has with it: what goes
+// without the thing, the noun with なしの (passwordless パスワードなしの), in a
+// technical document the noun's technical sense.
+std::vector<std::string> less_adjective(const std::string& word, const LookupRequest* ctx,
+                                        TokenBuffer* tokens) {
+    constexpr std::string_view LESS = "less";
+    if (!word.ends_with(LESS) || word.size() < LESS.size() + 3)
+        return {};
+    const std::string noun = part_noun(word.substr(0, word.size() - LESS.size()), ctx, tokens);
+    return noun.empty() ? std::vector<std::string>{}
+                        : std::vector<std::string>{entry_line(" adj", 'O', noun + "なしの", false)};
+}
+
 }  // namespace
 
 // A noun in -er or -or that no dictionary knows naming the tool that does
@@ -926,6 +1087,9 @@ int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) 
         return 0;
     if (word.size() < 6)
         return 0;
+    for (const auto derive : {able_adjective, ization_noun, less_adjective})
+        if (const std::vector<std::string> lines = derive(word, ctx, tokens); !lines.empty())
+            return make_lines(lines, text, ctx, tokens);
     // The adjectives the word may come from, the part of speech it makes and
     // the Japanese after a な adjective's stem and an い adjective's.
     struct Derivation {
@@ -965,6 +1129,36 @@ int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) 
     return 0;
 }
 
+std::string tok_slash_verbs(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    std::string lower(word);
+    if ((ctx->tokenFlags & TOKEN_SENTENCE_START) && !lower.empty())
+        lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
+    std::string japanese;
+    int parts = 0;
+    for (std::size_t at = 0; at <= lower.size(); ++parts) {
+        const std::size_t slash = std::min(lower.find('/', at), lower.size());
+        const std::string_view part = std::string_view(lower).substr(at, slash - at);
+        if (parts == 3 || part.size() < 2 || !std::all_of(part.begin(), part.end(), [](char c) {
+                return std::islower(static_cast<unsigned char>(c));
+            }))
+            return {};
+        // The first する verb of the part, in a technical document its
+        // technical sense where it has one (list 一覧表示, not 列挙).
+        const Reading* chosen = nullptr;
+        const std::vector<Reading> rs = readings_of(part, ctx, tokens, true);
+        for (const Reading& r : rs)
+            if (has_prefix(r.name, "it") && (r.letter == 'X' || r.letter == 'Y') &&
+                !ends_in_hiragana(r.stem) &&
+                (!chosen || (eng_state().technicalDocument && r.technical && !chosen->technical)))
+                chosen = &r;
+        if (!chosen)
+            return {};
+        japanese += (parts > 0 ? "/" : "") + chosen->stem;
+        at = slash + 1;
+    }
+    return parts >= 2 ? japanese : std::string();
+}
+
 bool tok_has_reading(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
                      int wordClass) {
     bool found = false;
@@ -994,4 +1188,64 @@ std::string tok_slash_pair_noun(std::string_view word, const LookupRequest* ctx,
         at = slash + 1;
     }
     return parts >= 2 ? japanese : std::string();
+}
+
+int tok_ize_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const std::string word = lower_case_word(text, ctx);
+    constexpr std::size_t BASE = 4;  // the shortest noun
+    for (const std::string_view ending : {"ize", "ized", "izing", "ization"}) {
+        if (!word.ends_with(ending) || word.size() < ending.size() + BASE)
+            continue;
+        const std::string noun = dictionary_katakana(
+            std::string_view(word).substr(0, word.size() - ending.size()), ctx, tokens);
+        if (!noun.empty())
+            return tok_contraction_part(text, ctx, tokens, noun + "化");
+    }
+    return 0;
+}
+
+int tok_optional_prefix_length(const char* text, int at) {
+    constexpr int LONGEST = 6;
+    const char* p = text + at;
+    if (p[0] != '(')
+        return 0;
+    int i = 1;
+    while (i <= LONGEST && std::isalpha(static_cast<unsigned char>(p[i])))
+        ++i;
+    if (i < 3 || i > LONGEST)
+        return 0;
+    if (p[i] == '-')
+        ++i;
+    return p[i] == ')' && std::islower(static_cast<unsigned char>(p[i + 1])) ? i + 1 : 0;
+}
+
+int tok_read_optional_prefix(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
+    const int n = tok_optional_prefix_length(text, ctx->start);
+    if (n == 0 || n >= ctx->firstLength)
+        return 0;
+    const std::string_view rest(text + ctx->start + n, size_t(ctx->firstLength - n));
+    if (!std::all_of(rest.begin(), rest.end(),
+                     [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+        return 0;
+    std::string english(text + ctx->start + 1, size_t(n - 2));
+    if (english.back() == '-')
+        english.pop_back();
+    std::string lower = english;
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::vector<Reading> head =
+        technical_first(rest, readings_of(rest, ctx, tokens), ctx, tokens);
+    if (head.empty())
+        return 0;
+    // The prefix's Japanese in the brackets ((再)起動, (サブ)コマンド; sub
+    // before a loanword is サブ, as written solid), a prefix of no such
+    // meaning as written ((un)マウント).
+    const Prefix* p = prefix_of(lower);
+    const std::string noun = first_form(head, is_noun);
+    std::string bound = p ? p->bound : english, free = p && p->free ? p->free : bound;
+    if (lower == "sub")
+        bound = free = sub_noun(noun).substr(0, sub_noun(noun).size() - noun.size());
+    const std::string boundText = "(" + bound + ")", freeText = "(" + free + ")";
+    const Prefix bracketed{english.c_str(), boundText.c_str(), freeText.c_str()};
+    return make_lines(prefixed_head(bracketed, head), text, ctx, tokens);
 }

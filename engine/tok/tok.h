@@ -78,6 +78,12 @@ bool tok_has_reading(std::string_view word, const LookupRequest* context, TokenB
 // when a part is no noun.
 std::string tok_slash_pair_noun(std::string_view word, const LookupRequest* context,
                                 TokenBuffer* tokens);
+// The Japanese of a word of two or three transitive verbs joined by slashes,
+// each with a する noun (add/remove 追加/削除, Create/list/extract at the
+// start of a sentence 作成/一覧表示/展開), read as one verb 追加/削除する that
+// takes their object; "" when a part is no such verb.
+std::string tok_slash_verbs(std::string_view word, const LookupRequest* context,
+                            TokenBuffer* tokens);
 // Readings of a number in digits written solid with a unit (32bit 32ビットの,
 // 250ms 250ミリ秒): the digits before the unit noun's Japanese, as a modifier
 // and a noun, and the figures and the unit as two words (wait 5min 5分待つ,
@@ -89,10 +95,26 @@ int tok_number_unit(const char* text, LookupRequest* context, TokenBuffer* token
 // インデントされていない, subpartition サブパーティション, misclassification
 // 誤分類); 0 when the word is none.
 int tok_prefixed_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// tok_optional_prefix_length: the length of a prefix in brackets that opens a
+// word to say the word holds with or without it ((re)start, (sub-)command:
+// two to five letters, a hyphen, the bracket, then a lower-case letter), 0
+// when none begins at text[at]. tok_read_optional_prefix reads such a word
+// from the rest's readings with the prefix's Japanese in brackets ((再)起動する,
+// (サブ)コマンド), a prefix of no meaning of its own as written; 0 when the
+// rest has no reading.
+int tok_optional_prefix_length(const char* text, int at);
+int tok_read_optional_prefix(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of an adverb in -ly or a noun in -ability or -ness that no
 // dictionary knows from its adjective's (reflexively 反射的に, configurability
-// 設定可能性); 0 when the word is none.
+// 設定可能性), of an adjective in -able from its verb's (appendable 追加可能な,
+// unparsable 解析不可能な), of a noun in -ization from its verb's in -ize
+// (tokenization トークン化) and of an adjective in -less from its noun's
+// (passwordless パスワードなしの); 0 when the word is none.
 int tok_derived_word(const char* text, LookupRequest* context, TokenBuffer* tokens);
+// Readings of a verb in -ize (its participles, its noun in -ization) that no
+// dictionary knows, made from a loanword noun: the noun with 化 (containerize
+// コンテナ化する, daemonized デーモン化された); 0 when the word is none.
+int tok_ize_verb(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of a noun in -er or -or that no dictionary knows naming the tool
 // of a verb whose する noun is a loanword (serializer シリアライザ); 0 when the
 // word is none.
@@ -104,7 +126,8 @@ int tok_agent_noun(const char* text, LookupRequest* context, TokenBuffer* tokens
 // like their spelling, one of them a technical sense (not linen umber for
 // linenumber); 0 when the word is on the loanword list or no cut gives two
 // such nouns (tempfile, gapplication: an abbreviation or a name is left as
-// written).
+// written). A verb written solid with a particle (in, out, up, down, back, on,
+// off) is the loanword of both (checkin チェックイン, rollback ロールバック).
 int tok_solid_compound(const char* text, LookupRequest* context, TokenBuffer* tokens);
 
 // A lowercase word the text marks as the name of a program or command (the

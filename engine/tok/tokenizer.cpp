@@ -192,7 +192,9 @@ WordStart word_start_at(const char* p) {
         return {2, 0, TOKEN_SENTENCE_START, false};
     if (is_typographic(p, TYPO_LEFT_SINGLE))
         return {2, QUOTE_OPEN_SINGLE, TOKEN_SENTENCE_START, false};
-    if (char_class(static_cast<unsigned char>(p[0])) & OPENER)
+    // A prefix in brackets belongs to the word it opens ((re)start).
+    if ((char_class(static_cast<unsigned char>(p[0])) & OPENER) &&
+        tok_optional_prefix_length(p, 0) == 0)
         return {1, 0, 0, true};
     if (p[0] == '-' && p[1] == '-')
         return {run_of(p, '-'), 0, 0, true};
@@ -432,7 +434,8 @@ int Scan::read_word() {
         if ((n = eng_lookup_segment_token(text_, &ctx_, &tokens_)) != 0)
             return n;
     }
-    if ((n = tok_read_option(text_, &ctx_, &tokens_)) != 0)
+    if ((n = tok_read_option(text_, &ctx_, &tokens_)) != 0 ||
+        (n = tok_read_optional_prefix(text_, &ctx_, &tokens_)) != 0)
         return n;
     if ((n = tok_read_path(text_, &ctx_, &tokens_)) != 0 ||
         (n = tok_read_marker(text_, &ctx_, &tokens_)) != 0)

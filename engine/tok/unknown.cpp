@@ -394,6 +394,7 @@ int tok_fallback(const char* text, LookupRequest* request, TokenBuffer* tokens) 
     if ((options & OPT_DEFAULT_ENTRIES) && ((n = tok_prefixed_word(text, request, tokens)) != 0 ||
                                             (n = tok_derived_word(text, request, tokens)) != 0 ||
                                             (n = tok_agent_noun(text, request, tokens)) != 0 ||
+                                            (n = tok_ize_verb(text, request, tokens)) != 0 ||
                                             (n = tok_solid_compound(text, request, tokens)) != 0))
         return n;
     if (options & OPT_DEFAULT_ENTRIES)

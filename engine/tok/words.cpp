@@ -409,6 +409,17 @@ int tok_read_slash(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
         int m = tok_make_entries(pair.empty() ? NOUN : PAIR, 1, text, &whole, tokens, 6, pair);
         if (m < 0)
             return m;
+        // Verbs joined by slashes that open a sentence, as a command's summary
+        // does, share their object (Add/remove users: ユーザーを追加/削除する).
+        static const char* const VERBS[] = {" it1::::X{%sする} [ON]{を}",
+                                            " vt1p::::X{%sする} [ON]{を}"};
+        const bool opens = (ctx->tokenFlags & TOKEN_SENTENCE_START) != 0;
+        const std::string verbs =
+            !opens ? std::string()
+                   : tok_slash_verbs(std::string_view(word, size_t(length)), ctx, tokens);
+        m = verbs.empty() ? 0 : tok_make_entries(VERBS, 2, text, &whole, tokens, 6, verbs);
+        if (m < 0)
+            return m;
     }
     ctx->firstLength = uint16_t(slash);
     return tok_count(tokens) - from;

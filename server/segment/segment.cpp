@@ -94,6 +94,7 @@ private:
     int MarkLength(const char* mark, int i) const;
     bool LongOption(int i) const;
     bool Placeholder(int i) const;
+    bool BracketedPrefix(int i) const;
 
     int Open(Origin o, int pos, int markLength, int16_t kind, uint16_t flags, uint16_t mode,
              int16_t tag);
@@ -184,6 +185,22 @@ bool Scanner::Placeholder(int i) const {
         ++end;
     const unsigned char after = at(end + 1);
     return at(end) == closer && (after == 0 || after == ' ' || std::strchr(",.;:)]}\"'?!", after));
+}
+
+// A prefix in brackets that opens a word, which the tokenizer reads with it
+// ((re)start, (sub-)command): two to five letters, a hyphen, the closer and
+// a lower-case letter ((s)he is none).
+bool Scanner::BracketedPrefix(int i) const {
+    if (at(i) != '(')
+        return false;
+    int end = i + 1;
+    while (end - i <= 5 && is_letter(at(end)))
+        ++end;
+    if (end < i + 3 || is_letter(at(end)))
+        return false;
+    if (at(end) == '-')
+        ++end;
+    return at(end) == ')' && std::islower(at(end + 1));
 }
 
 int Scanner::Open(Origin o, int pos, int markLength, int16_t kind, uint16_t flags, uint16_t mode,
@@ -337,14 +354,16 @@ int Scanner::Step(int i, uint16_t st) {
         pending = S_AFTER_OPEN;
         return k < 0 ? k : 1;
     }
-    // The brace of a shell variable (${HOME}/bin) is part of the word, and a
-    // placeholder in brackets or braces ([options], {name}) is one word.
-    const bool wordBracket = (c == '{' && i > 0 && at(i - 1) == '$') || Placeholder(i);
+    // The brace of a shell variable (${HOME}/bin) is part of the word, a
+    // placeholder in brackets or braces ([options], {name}) is one word, and
+    // so is a word opened by a prefix in brackets ((re)start).
+    const bool wordBracket =
+        (c == '{' && i > 0 && at(i - 1) == '$') || Placeholder(i) || BracketedPrefix(i);
     for (int r = 0; r < kRows; ++r) {
         const Recogniser& rec = kRecognisers[r];
         const int len = MarkLength(rec.open, i);
         if (len && !(st & rec.openForbidden) && !(r == kDash && LongOption(i)) &&
-            !((r == kBrace || r == kBracket) && wordBracket)) {
+            !((r == kBrace || r == kBracket || r == kParen) && wordBracket)) {
             const int k = Open(Origin(r), i, len, rec.kind, rec.flags, rec.mode, -1);
             return k < 0 ? k : len;
         }

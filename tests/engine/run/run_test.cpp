@@ -1863,6 +1863,26 @@ TEST_F(RunUnit, CompoundsAndCertainReadThroughTheirParts) {
         {"Some users reflexively press the key.", 0, "反射的に"},
         {"Reusability of the code matters.", 0, "再利用可能性"},
         {"The verboseness of the log can be reduced.", 0, "冗長さ"},
+        // An adjective in -able no dictionary knows reads through its verb's
+        // する noun, one that stands alone (adoptable is no 養子に可能な).
+        {"The archive is not appendable.", 0, "追加可能"},
+        {"Only bootable devices are shown.", 0, "起動可能な"},
+        {"This file is deletable.", 0, "削除可能"},
+        {"They found an adoptable plan.", 0, "採用可能な"},
+        // After un the verb is negated; a noun in -ization is its verb's in
+        // -ize, one in -less goes without its noun.
+        {"An unbootable system can be repaired.", 0, "起動不可能な"},
+        {"An unpronounceable word was used.", 0, "発音不可能な"},
+        {"The galvanization of the team was quick.", 0, "活性化"},
+        {"It was an errorless game.", 0, "誤りなしの"},
+        // A prefix in brackets opening a word keeps its Japanese in them.
+        {"The (co-)authors are listed.", 0, "(共同)著者"},
+        {"The file is (re)read when it changes.", 0, "(再び)読まれる"},
+        // A verb in -ize of a loanword no dictionary knows makes it so.
+        {"The server is daemonized at startup.", 0, "デーモン化され"},
+        {"Containerize the application first.", 0, "コンテナ化"},
+        // un joined by a hyphen reads as un written solid.
+        {"Un-indented lines are kept.", 0, "インデントされていない"},
         // A tool in -er or -or named after a verb whose noun is a loanword;
         // a native noun (validate 検証する) makes none.
         {"Start the redirector first.", 0, "リダイレクタ"},
@@ -2010,6 +2030,28 @@ TEST_F(RunUnit, SolidCompoundsOfTwoLoanwords) {
         {"The linenumber is shown.", 0, "linenumber"},
         {"The tempfile is removed.", 0, "tempfile"},
         {"Start gapplication now.", 0, "gapplication"},
+        // A verb and its particle written solid are the loanword of both,
+        // a noun first (after checkin: チェックインの後で).
+        {"Read the file after checkin.", 0, "チェックインの後"},
+        {"Choose it from the dropdown list.", 0, "ドロップダウンリスト"},
+        {"The pullup resistor is enabled.", 0, "プルアップ"},
+    };
+    expect_parts(cases);
+}
+
+// Verbs joined by slashes that open a sentence, each with a する noun, read as
+// one verb that takes their object, in a technical document in their
+// technical senses.
+TEST_F(RunUnit, SlashedVerbsShareTheirObject) {
+    const Case everyday[] = {{"Encrypt/decrypt the data.", 0, "データを暗号化/"}};
+    expect_parts(everyday);
+    struct Technical {
+        Technical() { eng_state().technicalDocument = true; }
+        ~Technical() { eng_state().technicalDocument = false; }
+    } technical;
+    const Case cases[] = {
+        {"Install/upgrade the packages.", 0, "/アップグレードする"},
+        {"Create/list/extract archives.", 0, "アーカイブを作成/一覧表示/"},
     };
     expect_parts(cases);
 }
@@ -2028,6 +2070,10 @@ TEST_F(RunUnit, SuffixWordsMakeModifiers) {
         {"They held many school-related events.", 0, "学校関連の"},
         {"The region is semi-independent.", 0, "半独立"},
         {"They write Perl-ish code.", 0, "Perl風の"},
+        {"Use a printer-friendly format.", 0, "向けの"},
+        // compatibility makes a noun, wise an adverb of how the work goes.
+        {"It is an IRIX-compatibility command.", 0, "IRIX互換性"},
+        {"The data is stored column-wise.", 0, "単位で保存"},
         // An adjective before the suffix is translated too.
         {"Keep the new-style names.", 0, "新しい形式の"},
     };
@@ -2044,6 +2090,11 @@ TEST_F(RunUnit, ThreePartCompoundsAndVerbSeries) {
         {"Return true for a non-zero-length string.", 0, "以外の長さの"},
         {"Use the read-write mode.", 0, "読み書き"},
         {"Set the read-write-execute permissions.", 0, "読み・書き・"},
+        // Nouns joined by of read as the phrase, in their technical senses;
+        // out of a noun is its outside.
+        {"The reader stops at end-of-stream.", 0, "ストリームの終わり"},
+        {"Skip the top-of-the-stack value.", 0, "スタックの"},
+        {"Build the out-of-tree modules.", 0, "ツリー外の"},
     };
     expect_parts(cases);
     ASSERT_EQ(translate("a blow-by-blow account of the film", 0), 0);

@@ -233,6 +233,10 @@ TEST(SegSegment, BracketsAndDashes) {
         {"A [b {c e} d] e.", {{"b {c e} d", 5, 0x8000, 0, -1}, {"c e", 5, 0x8000, 1, -1}}},
         // A closer before a letter does not close; a stray closer closes nothing.
         {"The (s)he form.", {{"s)he form.", 5, 0x8000, 0, -1}}},
+        // A prefix in brackets that opens a word opens nothing.
+        {"The server is (re)started.", {}},
+        {"List the (sub-)commands.", {}},
+        {"See the (old)manual and (new) one.", {{"new", 5, 0x8000, 0, -1}}},
         {"a) b c", {}},
         // Double hyphens around a middle word, with and without blanks.
         {"alpha -- beta -- gamma", {{" beta ", 5, 0, 0, -1}}},
