@@ -1204,23 +1204,8 @@ int tok_ize_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
     return 0;
 }
 
-int tok_optional_prefix_length(const char* text, int at) {
-    constexpr int LONGEST = 6;
-    const char* p = text + at;
-    if (p[0] != '(')
-        return 0;
-    int i = 1;
-    while (i <= LONGEST && std::isalpha(static_cast<unsigned char>(p[i])))
-        ++i;
-    if (i < 3 || i > LONGEST)
-        return 0;
-    if (p[i] == '-')
-        ++i;
-    return p[i] == ')' && std::islower(static_cast<unsigned char>(p[i + 1])) ? i + 1 : 0;
-}
-
 int tok_read_optional_prefix(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
-    const int n = tok_optional_prefix_length(text, ctx->start);
+    const int n = tok_optional_prefix_length(text + ctx->start);
     if (n == 0 || n >= ctx->firstLength)
         return 0;
     const std::string_view rest(text + ctx->start + n, size_t(ctx->firstLength - n));

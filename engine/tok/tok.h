@@ -14,6 +14,8 @@
 // lengths of the readings found.
 #pragma once
 
+#include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -98,11 +100,27 @@ int tok_prefixed_word(const char* text, LookupRequest* context, TokenBuffer* tok
 // tok_optional_prefix_length: the length of a prefix in brackets that opens a
 // word to say the word holds with or without it ((re)start, (sub-)command:
 // two to five letters, a hyphen, the bracket, then a lower-case letter), 0
-// when none begins at text[at]. tok_read_optional_prefix reads such a word
-// from the rest's readings with the prefix's Japanese in brackets ((再)起動する,
+// when none opens text; the segmenter asks it too, so that such a bracket
+// opens no nested passage. tok_read_optional_prefix reads such a word from
+// the rest's readings with the prefix's Japanese in brackets ((再)起動する,
 // (サブ)コマンド), a prefix of no meaning of its own as written; 0 when the
 // rest has no reading.
-int tok_optional_prefix_length(const char* text, int at);
+inline int tok_optional_prefix_length(std::string_view text) {
+    constexpr std::size_t LONGEST = 6;
+    const auto at = [text](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    };
+    if (at(0) != '(')
+        return 0;
+    std::size_t i = 1;
+    while (i <= LONGEST && std::isalpha(at(i)))
+        ++i;
+    if (i < 3 || i > LONGEST)
+        return 0;
+    if (at(i) == '-')
+        ++i;
+    return at(i) == ')' && std::islower(at(i + 1)) ? int(i + 1) : 0;
+}
 int tok_read_optional_prefix(const char* text, LookupRequest* context, TokenBuffer* tokens);
 // Readings of an adverb in -ly or a noun in -ability or -ness that no
 // dictionary knows from its adjective's (reflexively 反射的に, configurability

@@ -194,7 +194,7 @@ WordStart word_start_at(const char* p) {
         return {2, QUOTE_OPEN_SINGLE, TOKEN_SENTENCE_START, false};
     // A prefix in brackets belongs to the word it opens ((re)start).
     if ((char_class(static_cast<unsigned char>(p[0])) & OPENER) &&
-        tok_optional_prefix_length(p, 0) == 0)
+        tok_optional_prefix_length(p) == 0)
         return {1, 0, 0, true};
     if (p[0] == '-' && p[1] == '-')
         return {run_of(p, '-'), 0, 0, true};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/tok/tok.h"
 #include "platform/bytes.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
@@ -188,19 +189,9 @@ bool Scanner::Placeholder(int i) const {
 }
 
 // A prefix in brackets that opens a word, which the tokenizer reads with it
-// ((re)start, (sub-)command): two to five letters, a hyphen, the closer and
-// a lower-case letter ((s)he is none).
+// ((re)start, (sub-)command; (s)he is none).
 bool Scanner::BracketedPrefix(int i) const {
-    if (at(i) != '(')
-        return false;
-    int end = i + 1;
-    while (end - i <= 5 && is_letter(at(end)))
-        ++end;
-    if (end < i + 3 || is_letter(at(end)))
-        return false;
-    if (at(end) == '-')
-        ++end;
-    return at(end) == ')' && std::islower(at(end + 1));
+    return i < n && tok_optional_prefix_length(t.substr(i)) != 0;
 }
 
 int Scanner::Open(Origin o, int pos, int markLength, int16_t kind, uint16_t flags, uint16_t mode,
