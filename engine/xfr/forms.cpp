@@ -282,6 +282,17 @@ bool verb_piece(int n) {
     return xfr_pieces() && xfr_at(n).parent == 0 && w && w->wordClass == 0 && w->conjType > 0;
 }
 
+// Whether node n lies inside an adverbial clause: a clause joined to another
+// in an if- or when-clause (if the caller owns the file and locking is not
+// set) is part of the condition and stays plain with it (設定されなければ).
+// A clause that ends the sentence is its predicate whatever the parse.
+bool inside_adverbial(int n) {
+    for (int p = xfr_valid(n) ? xfr_at(n).parent : XFR_NONE; xfr_valid(p); p = xfr_at(p).parent)
+        if (xfr_is(p, "3"))
+            return xfr_last_start(n) != xfr_last_start(0);
+    return false;
+}
+
 // Whether the object of verb node n asks (what to do, how to use it).
 bool asked_infinitive(int n) {
     for (int o = xfr_at(n).firstChild; xfr_valid(o); o = xfr_at(o).nextSibling)
@@ -624,7 +635,7 @@ void category_flags(int n) {
     // Verbs joined under a node without a word (reads and writes): the last.
     // A help line takes the style as a description does (コピーします).
     const bool polite = xfr_unit_flags() & UNIT_POLITE;
-    if (xfr_is(n, "VzC") && xfr_is(node.parent, "12%z")) {
+    if (xfr_is(n, "VzC") && xfr_is(node.parent, "12%z") && !inside_adverbial(node.parent)) {
         int target = node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n;
         const bool pleaded = pleaded_command(n, target);
         // A polite sentence that sends the reader elsewhere (See the

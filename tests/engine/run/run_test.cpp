@@ -210,6 +210,29 @@ TEST_F(RunUnit, TranslatesPlainAndPoliteSentences) {
 
 // A topic is set off by a comma only where it or the rest of its clause is
 // long, or where that rest holds a clause and is more than a few words.
+// In the polite style only the main clause is polite: clauses joined by and
+// under if are both the condition and stay plain (所有して、…なければ、), however
+// the parse joins the second, and the main clause after them ends in ます.
+TEST_F(RunUnit, ClausesJoinedInAConditionStayPlainInThePoliteStyle) {
+    const char* const sentences[] = {
+        "If the caller owns the file and the file is not locked, the revision is appended.",
+        "If the user owns the directory and the directory is not empty, the command fails.",
+        "If the server owns the socket and the socket is not closed, the client waits.",
+        "If the shop is open and she has no money, she goes home.",
+    };
+    for (const char* english : sentences) {
+        SCOPED_TRACE(english);
+        ASSERT_EQ(translate(english, kPolite), 0);
+        const std::string_view out(output_);
+        const std::size_t comma = out.rfind("、");
+        ASSERT_NE(comma, std::string_view::npos) << out;
+        const std::string_view condition = out.substr(0, comma);
+        EXPECT_EQ(condition.find("ません"), std::string_view::npos) << out;
+        EXPECT_EQ(condition.find("ます"), std::string_view::npos) << out;
+        EXPECT_TRUE(out.ends_with("ます。")) << out;
+    }
+}
+
 TEST_F(RunUnit, SetsOffALongTopicOrOneBeforeALongRest) {
     const Case cases[] = {
         {"I am a student.", 0, "私は学生である。"},
