@@ -896,6 +896,14 @@ inline const Sentence kSentences[] = {
      "name/nous ./prd",
      "TP(SC(CL(For NP(DT(each) NN(file)) RB(TD(found) -) , CL(NP(it) VP(TF(prints) NP(DT(its) "
      "NN(name))))) .))"},
+    {"purpose infinitive after a comma on a command",
+     "Sort/it1|vt1p the/ar2 lines/noup ,/cma to/pre|pp1 find/it1|vt1p duplicates/noup ./prd",
+     "TP(SC(VB(VB(TB(Sort) NP(DT(the) NN(lines))) , TI(to - VB(TB(find) NP(NN(duplicates))))) .))"},
+    {"purpose infinitive after a comma on a statement",
+     "The/ar2 file/nous is/bevs read/vt1p|vt1c|pt1 twice/av1 ,/cma to/pre|pp1 check/it1|vt1p|nous "
+     "it/pn1s|it0 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(file)) VP(VP(is - VS(VS(TD(read)) AV(twice))) , TI(to - VB(TB(check) "
+     "NP(it))))) .))"},
     {"two values after either and be",
      "The/ar2 value/nous is/bevs either/det|pn1s yes/av1 or/cco no/det|av1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(value)) VP(is VY(either VL(AV(yes)) or VL(AV(no))))) .))"},
