@@ -904,6 +904,12 @@ inline const Sentence kSentences[] = {
      "it/pn1s|it0 ./prd",
      "TP(SC(CL(NP(DT(The) NN(file)) VP(VP(is - VS(VS(TD(read)) AV(twice))) , TI(to - VB(TB(check) "
      "NP(it))))) .))"},
+    {"other and its than-phrase after the noun",
+     "Files/noup other/det|pn1s than/co8 directories/noup are/bevp skipped/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(NN(Files) other than NP(NN(directories))) VP(are - VS(TD(skipped)))) .))"},
+    {"other and its than-phrase after the noun and its article",
+     "Select/it1|vt1p a/ar4 device/nous other/det|pn1s than/co8 the/ar2 default/nous|adj ./prd",
+     "TP(SC(VB(TB(Select) NP(DT(a) NN(device) other than NP(DT(the) NN(default)))) .))"},
     {"two values after either and be",
      "The/ar2 value/nous is/bevs either/det|pn1s yes/av1 or/cco no/det|av1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(value)) VP(is VY(either VL(AV(yes)) or VL(AV(no))))) .))"},
