@@ -268,6 +268,9 @@ const std::map<std::string, const char*> kParseTrees = {
      "z(1(V(S(Files R(other K(than O(directories)))) X(are) skipped) Y(.)))"},
     {"other and its than-phrase after the noun and its article",
      "z(1(V(Select O(A(a) device R(other K(than O(A(the) default)))) Y(.))))"},
+    {"command and a statement after a comma and a sentence adverb",
+     "z(1(V(Skip O(A(the) header)) ,(,) 2(D(i.e.) ,(,) V(S(A(the) line) X(is) D(not) printed) "
+     "Y(.))))"},
     {"other after the article", "z(1(V(S(A(A(The) other) tools) read O(input)) Y(.)))"},
     {"other after a possessive", "z(1(V(S(A(A(Its) other) options) X(are) ignored) Y(.)))"},
     {"prepositional phrase set against another by but not",

@@ -910,6 +910,11 @@ inline const Sentence kSentences[] = {
     {"other and its than-phrase after the noun and its article",
      "Select/it1|vt1p a/ar4 device/nous other/det|pn1s than/co8 the/ar2 default/nous|adj ./prd",
      "TP(SC(VB(TB(Select) NP(DT(a) NN(device) other than NP(DT(the) NN(default)))) .))"},
+    {"command and a statement after a comma and a sentence adverb",
+     "Skip/it1|vt1p the/ar2 header/nous ,/cma i.e./av1 ,/cma the/ar2 line/nous is/bevs not/avn "
+     "printed/vt1c|pt1 ./prd",
+     "TP(SC(SC(VB(TB(Skip) NP(DT(the) NN(header))) -) , AV(i.e.) , CL(NP(DT(the) NN(line)) VP(is "
+     "AV(not) VS(TD(printed)))) .))"},
     {"two values after either and be",
      "The/ar2 value/nous is/bevs either/det|pn1s yes/av1 or/cco no/det|av1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(value)) VP(is VY(either VL(AV(yes)) or VL(AV(no))))) .))"},
