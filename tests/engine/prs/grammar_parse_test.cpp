@@ -271,6 +271,9 @@ const std::map<std::string, const char*> kParseTrees = {
     {"command and a statement after a comma and a sentence adverb",
      "z(1(V(Skip O(A(the) header)) ,(,) 2(D(i.e.) ,(,) V(S(A(the) line) X(is) D(not) printed) "
      "Y(.))))"},
+    {"two conditions joined by or under one if",
+     "z(1(3(&(If) V(S(A(the) file) is C(empty)) ,(,) &(or) 2(V(S(A(the) name) is C(long)))) ,(,) "
+     "V(S(it) fails) Y(.)))"},
     {"other after the article", "z(1(V(S(A(A(The) other) tools) read O(input)) Y(.)))"},
     {"other after a possessive", "z(1(V(S(A(A(Its) other) options) X(are) ignored) Y(.)))"},
     {"prepositional phrase set against another by but not",

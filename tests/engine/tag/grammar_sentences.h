@@ -915,6 +915,12 @@ inline const Sentence kSentences[] = {
      "printed/vt1c|pt1 ./prd",
      "TP(SC(SC(VB(TB(Skip) NP(DT(the) NN(header))) -) , AV(i.e.) , CL(NP(DT(the) NN(line)) VP(is "
      "AV(not) VS(TD(printed)))) .))"},
+    {"two conditions joined by or under one if",
+     "If/cif the/ar2 file/nous is/bevs empty/adj ,/cma or/cco the/ar2 name/nous is/bevs "
+     "long/adj ,/cma it/pn1s fails/vi1s ./prd",
+     "TP(SC(CL(SB(If CL(NP(DT(the) NN(file)) VP(is - AP(empty))) , or CL(NP(DT(the) NN(name)) "
+     "VP(is "
+     "- AP(long)))) , CL(NP(it) VP(IF(fails)))) .))"},
     {"two values after either and be",
      "The/ar2 value/nous is/bevs either/det|pn1s yes/av1 or/cco no/det|av1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(value)) VP(is VY(either VL(AV(yes)) or VL(AV(no))))) .))"},
