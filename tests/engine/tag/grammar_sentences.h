@@ -896,6 +896,31 @@ inline const Sentence kSentences[] = {
      "name/nous ./prd",
      "TP(SC(CL(For NP(DT(each) NN(file)) RB(TD(found) -) , CL(NP(it) VP(TF(prints) NP(DT(its) "
      "NN(name))))) .))"},
+    {"purpose infinitive after a comma on a command",
+     "Sort/it1|vt1p the/ar2 lines/noup ,/cma to/pre|pp1 find/it1|vt1p duplicates/noup ./prd",
+     "TP(SC(VB(VB(TB(Sort) NP(DT(the) NN(lines))) , TI(to - VB(TB(find) NP(NN(duplicates))))) .))"},
+    {"purpose infinitive after a comma on a statement",
+     "The/ar2 file/nous is/bevs read/vt1p|vt1c|pt1 twice/av1 ,/cma to/pre|pp1 check/it1|vt1p|nous "
+     "it/pn1s|it0 ./prd",
+     "TP(SC(CL(NP(DT(The) NN(file)) VP(VP(is - VS(VS(TD(read)) AV(twice))) , TI(to - VB(TB(check) "
+     "NP(it))))) .))"},
+    {"other and its than-phrase after the noun",
+     "Files/noup other/det|pn1s than/co8 directories/noup are/bevp skipped/vt1c|pt1 ./prd",
+     "TP(SC(CL(NP(NN(Files) other than NP(NN(directories))) VP(are - VS(TD(skipped)))) .))"},
+    {"other and its than-phrase after the noun and its article",
+     "Select/it1|vt1p a/ar4 device/nous other/det|pn1s than/co8 the/ar2 default/nous|adj ./prd",
+     "TP(SC(VB(TB(Select) NP(DT(a) NN(device) other than NP(DT(the) NN(default)))) .))"},
+    {"command and a statement after a comma and a sentence adverb",
+     "Skip/it1|vt1p the/ar2 header/nous ,/cma i.e./av1 ,/cma the/ar2 line/nous is/bevs not/avn "
+     "printed/vt1c|pt1 ./prd",
+     "TP(SC(SC(VB(TB(Skip) NP(DT(the) NN(header))) -) , AV(i.e.) , CL(NP(DT(the) NN(line)) VP(is "
+     "AV(not) VS(TD(printed)))) .))"},
+    {"two conditions joined by or under one if",
+     "If/cif the/ar2 file/nous is/bevs empty/adj ,/cma or/cco the/ar2 name/nous is/bevs "
+     "long/adj ,/cma it/pn1s fails/vi1s ./prd",
+     "TP(SC(CL(SB(If CL(NP(DT(the) NN(file)) VP(is - AP(empty))) , or CL(NP(DT(the) NN(name)) "
+     "VP(is "
+     "- AP(long)))) , CL(NP(it) VP(IF(fails)))) .))"},
     {"two values after either and be",
      "The/ar2 value/nous is/bevs either/det|pn1s yes/av1 or/cco no/det|av1 ./prd",
      "TP(SC(CL(NP(DT(The) NN(value)) VP(is VY(either VL(AV(yes)) or VL(AV(no))))) .))"},
