@@ -962,8 +962,26 @@ void first_conjunct_adverbials(int k) {
     }
 }
 
+// A phrase of like on a verb (behaves like -r) says how the verb acts and
+// stays right before it, after a subordinate clause that followed it in
+// English: ファイルが存在すれば、-rのように振る舞う, not -rのように、ファイルが….
+void likeness_beside_verb(int v) {
+    int like = XFR_NONE, last = XFR_NONE;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* marker = xfr_word_at(xfr_at(c).marker);
+        if (xfr_at(c).role == 'K' && xfr_head_is(marker, "like"))
+            like = c;
+        else if (like != XFR_NONE && xfr_is(c, "3"))
+            last = xfr_is(xfr_at(c).nextSibling, ",") ? xfr_at(c).nextSibling : c;
+    }
+    if (like != XFR_NONE && last != XFR_NONE)
+        xfr_move(like, v, last);
+}
+
 void xfr_clause_adverbials(int n) {
     XfrPreOrder().walk(n, [](int k) {
+        if (xfr_is(k, "V"))
+            likeness_beside_verb(k);
         if (!xfr_is(k, "123456789"))
             return true;
         if (xfr_is(k, "12"))
