@@ -1,6 +1,7 @@
 // Readings that completion prices: an adjective before the agent of a
-// passive, be's plural present as a clause without a subject, and an object
-// clause without that opened by a prepositional phrase.
+// passive, be's plural present as a clause without a subject, an object
+// clause without that opened by a prepositional phrase, and a relative that
+// leaves joined nouns for the last of them.
 #include <cstring>
 
 #include "dict/pos/pos.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int kByPhrase = 10, kByComparison = 33, kAreGroup = 16, kAreClause = 1;
 constexpr int kAreSubject = 21, kByNounComplement = 24, kByAdjectiveComplement = 26;
 constexpr int kObjectClause = 5, kClauseLink = 51;
+constexpr int kJoinedRelative = 32, kJoinedConjunct = 50;
 
 }  // namespace
 
@@ -78,6 +80,31 @@ int ParseCompletion::phrasesOpeningBareClauses() const {
         int first = nodes_[n].category == kObjectClause ? firstChild(n) : PARSE_NONE;
         count += first != PARSE_NONE && category(first) == kByPhrase &&
                  child(n, kClauseLink) == PARSE_NONE && child(n, kAreGroup) != PARSE_NONE;
+    }
+    return count;
+}
+
+// Relatives and participles after the last of two nouns joined by a
+// conjunction that hang on that noun alone (the files and directories the
+// command creates, the name and size given by the user): English leaves
+// open whether they say more of both, and so does Japanese when they go
+// before the joined nouns (コマンドが作成するファイルとディレクトリ), while on
+// the last noun they split the pair (ファイルとコマンドが作成するディレクトリ).
+// The trees otherwise tie.
+int ParseCompletion::relativesOnLastConjuncts() const {
+    int count = 0;
+    for (int n = 0; n < nodeCount_; ++n) {
+        int conjunct = nodes_[n].parent;
+        if (nodes_[n].category != kJoinedRelative || category(conjunct) != kJoinedConjunct ||
+            nodes_[conjunct].nextSibling != PARSE_NONE)
+            continue;
+        int links = 0, conjuncts = 0;
+        for (int c = firstChild(nodes_[conjunct].parent); c != PARSE_NONE;
+             c = nodes_[c].nextSibling) {
+            links += category(c) == kClauseLink;
+            conjuncts += category(c) == kJoinedConjunct;
+        }
+        count += links == 1 && conjuncts == 2;
     }
     return count;
 }

@@ -40,6 +40,7 @@ constexpr int kTermSplitCost = 8;              // cross | compilation issues: a 
 constexpr int kTermPrefix = 2;                 // the prefix of the term dictionary's readings (!)
 constexpr int kAdjectiveBeforeAgentCost = 10;  // are separated by spaces: the adjective reading
 constexpr int kPhraseOpeningClauseCost = 10;   // generated [by X Y cannot be]: no that
+constexpr int kLastConjunctRelativeCost = 2;   // files and [directories it creates]
 
 }  // namespace
 
@@ -66,7 +67,8 @@ int ParseCompletion::run() {
               participleClauseObjects() * kClauseOfAParticipleCost +
               termsReadAsVerbs() * kTermSplitCost +
               adjectivesBeforeAgents() * kAdjectiveBeforeAgentCost +
-              phrasesOpeningBareClauses() * kPhraseOpeningClauseCost;
+              phrasesOpeningBareClauses() * kPhraseOpeningClauseCost +
+              relativesOnLastConjuncts() * kLastConjunctRelativeCost;
     reshape(0);
     pairSeparators(0);
     for (int n = 0; n < nodeCount_; ++n)

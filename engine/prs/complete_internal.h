@@ -89,6 +89,7 @@ private:
     int adjectivesBeforeAgents() const;
     int subjectlessAre() const;
     int phrasesOpeningBareClauses() const;
+    int relativesOnLastConjuncts() const;
     // Whether t is one of the search's tokens, whose list the checks that
     // read a word's other readings walk: completion run outside a search
     // (its tests) finds the list left from an earlier one.

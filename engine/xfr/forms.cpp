@@ -234,6 +234,10 @@ void node_flags_to_word(int n) {
         w->equivFlags &= ~0x4u;
     if (xfr_pieces())  // a piece without a subject is a fragment, no imperative
         w->equivFlags &= ~EQUIV_IMPERATIVE;
+    // A verb said by an adjective (like: 同様な) names a state, which nobody
+    // is told to be: without a subject it describes (-hと同様である).
+    if (imperative && w->conjType > XFR_TYPE_LAST_VERB)
+        w->equivFlags &= ~EQUIV_IMPERATIVE;
     if ((node & 0x40400) == 0x40400 && (w->equivFlags & 0x1000000))
         w->equivFlags = (w->equivFlags & ~0x1000000u) | 0x100;
     if ((node & 0x1000) && !(node & 0xC00) && (node & 0x4))

@@ -930,8 +930,33 @@ void xfr_complement_order(int n) {
     });
 }
 
+// An adverb the parse hung after verbs joined under a node that stands for
+// them (Like -h, but highlight it instead) goes with the last of them, before
+// that verb as every adverb goes: 代わりに強調表示する, not 強調表示する代わりに.
+void adverbs_into_last_verb(int k) {
+    if (!xfr_is(k, "V") || xfr_word_at(k))
+        return;
+    int last = XFR_NONE;
+    bool joined = false;
+    for (int c = xfr_at(k).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        joined = joined || xfr_is(c, "&");
+        if (xfr_is(c, "V") && (last == XFR_NONE || start_of(c) > start_of(last)))
+            last = c;
+    }
+    if (!joined || last == XFR_NONE || start_of(last) == 0xFFFF)
+        return;
+    for (int c = xfr_at(k).firstChild; xfr_valid(c);) {
+        int next = xfr_at(c).nextSibling;
+        if (xfr_is(c, "D") && xfr_word_at(c) && start_of(c) != 0xFFFF &&
+            start_of(c) > start_of(last))
+            xfr_move(c, last, XFR_LAST);
+        c = next;
+    }
+}
+
 void xfr_head_final(int n) {
     XfrPreOrder().walk(n, [](int k) {
+        adverbs_into_last_verb(k);
         const TransferNode& node = xfr_at(k);
         if ((std::strchr("VMG", node.role2) || node.role == 'C') && xfr_valid(node.firstChild))
             head_final(k, false);
@@ -962,8 +987,26 @@ void first_conjunct_adverbials(int k) {
     }
 }
 
+// A phrase of like on a verb (behaves like -r) says how the verb acts and
+// stays right before it, after a subordinate clause that followed it in
+// English: ファイルが存在すれば、-rのように振る舞う, not -rのように、ファイルが….
+void likeness_beside_verb(int v) {
+    int like = XFR_NONE, last = XFR_NONE;
+    for (int c = xfr_at(v).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
+        const TransferWord* marker = xfr_word_at(xfr_at(c).marker);
+        if (xfr_at(c).role == 'K' && xfr_head_is(marker, "like"))
+            like = c;
+        else if (like != XFR_NONE && xfr_is(c, "3"))
+            last = xfr_is(xfr_at(c).nextSibling, ",") ? xfr_at(c).nextSibling : c;
+    }
+    if (like != XFR_NONE && last != XFR_NONE)
+        xfr_move(like, v, last);
+}
+
 void xfr_clause_adverbials(int n) {
     XfrPreOrder().walk(n, [](int k) {
+        if (xfr_is(k, "V"))
+            likeness_beside_verb(k);
         if (!xfr_is(k, "123456789"))
             return true;
         if (xfr_is(k, "12"))

@@ -639,10 +639,38 @@ bool asked_object(int n, int p) {
     return asked;
 }
 
+// The predicate of one of that-clauses joined by and or or, each with its
+// that (it checks that the file exists and that it is readable): each ends
+// in こと, the nouns the conjunction joins, and the last takes the particle
+// the clauses take together (存在することと可読であることを確認する).
+bool joined_that_clause(int n, int p) {
+    int group = xfr_valid(p) ? xfr_at(p).parent : XFR_NONE;
+    int owner = xfr_is(group, "$") ? xfr_at(group).parent : XFR_NONE;
+    if (!xfr_is(n, "V") || !xfr_is(p, "456") || !xfr_valid(owner) ||
+        xfr_at(owner).category != xfr_at(p).category)
+        return false;
+    int row = find_row(n, owner);
+    if (row < 0 || PARTICLE_ROWS[row][6] == 0)
+        return false;
+    bool last = true;
+    for (int c = xfr_at(p).nextSibling; xfr_valid(c); c = xfr_at(c).nextSibling)
+        last = last && xfr_at(c).category != xfr_at(p).category;
+    // ことと joins them with no comma of the English before and.
+    int comma = xfr_at(p).nextSibling;
+    TransferWord* w = xfr_is(comma, ",") ? xfr_word_at(comma) : nullptr;
+    if (w && xfr_is(xfr_at(comma).nextSibling, "&"))
+        w->equivText = "";
+    xfr_at(n).joinForm = uint8_t(PARTICLE_ROWS[row][5]);
+    xfr_set_particle(n, last ? PARTICLE_ROWS[row] + 6 : "こと");
+    return true;
+}
+
 void particle(int n) {
     TransferNode& node = xfr_at(n);
     int p = node.parent;
     if (n == 0 || !xfr_valid(p) || xfr_bare_infinitive(n, p) || xfr_likened_phrase(n, p))
+        return;
+    if (joined_that_clause(n, p))
         return;
     int row = find_row(n, p);
     if (row < 0)

@@ -378,10 +378,11 @@ void group(int n) {
             lastConjunct = c;
         } else if (xfr_is(c, ",&") || (lastConjunct == XFR_NONE && only_before_but(c))) {
             xfr_move(c, g, XFR_LAST);
-        } else if (lastConjunct == XFR_NONE && xfr_is(c, "P")) {
-            // A prepositional phrase the parse put before the first conjunct
-            // (keeps the name and the date in the file) modifies the whole
-            // group and stays with the node.
+        } else if (lastConjunct == XFR_NONE && xfr_is(c, "PR")) {
+            // A prepositional phrase or a relative the parse put before the
+            // first conjunct (keeps the name and the date in the file; the
+            // files and directories it creates) modifies the whole group and
+            // stays with the node.
         } else if (lastConjunct == XFR_NONE || !xfr_valid(next)) {
             break;
         } else {

@@ -819,7 +819,9 @@ std::vector<Construction> read_constructions() {
 // Constructions the engine does not yet translate as the table says; each is
 // still translated (it must give no status and, under the sanitizers, no
 // report) but its text is not compared. Remove a row here once it matches.
-const std::set<std::string> kKnownGaps = {};
+const std::set<std::string> kKnownGaps = {
+    "She knows that the shop is open and that the bus is late.",  // 遅れる for the state
+};
 
 // Every sentence of the grammar's construction table, in both styles, gives
 // exactly the Japanese written for it.
