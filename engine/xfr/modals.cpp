@@ -230,6 +230,15 @@ bool may_happen(int x, int v) {
            !limited(x, v) && !xfr_is(xfr_at(v).parent, "5");
 }
 
+// Whether clause v is the condition of an if or unless clause, which says
+// what is supposed already: would there gives no だろう (これが負の値になる
+// なら, not なるだろうば).
+bool in_condition(int v) {
+    int p = xfr_at(v).parent;
+    const TransferWord* c = xfr_is(p, "3") ? xfr_word_at(node_child(p, '&')) : nullptr;
+    return c && (xfr_pos_is(c, "cif") || xfr_head_in(c, {"if", "If", "unless", "Unless"}));
+}
+
 // The preposition in, on or at under v that names a place (で, に), else
 // null. One that names a part of its object (の中に, の上に) stays a place of
 // the act.
@@ -317,6 +326,10 @@ void xfr_modal_reading(int x, int v) {
         // The verb is what is left to do: its terminal form and しかない.
         if (TransferWord* verb = xfr_word_at(v))
             xfr_rewrite_in_form(verb, 'S', 0, "しかな", 'A');
+        return;
+    }
+    if (xfr_head_in(w, {"would", "will", "shall"}) && in_condition(v)) {
+        w->equivFlags &= ~EQUIV_SUPPOSITION;
         return;
     }
     int subject = node_child(v, 'S');
