@@ -239,6 +239,15 @@ bool in_condition(int v) {
     return c && (xfr_pos_is(c, "cif") || xfr_head_in(c, {"if", "If", "unless", "Unless"}));
 }
 
+// Whether be of v has a noun for its complement (the value may be zero),
+// not an adjective of a state (may be old).
+bool noun_complement(int v) {
+    const TransferWord* noun = xfr_word_at(v);
+    if (!noun || noun->wordClass != 4)
+        noun = xfr_word_at(node_child(v, 'C'));
+    return noun && noun->wordClass == 4;
+}
+
 // The preposition in, on or at under v that names a place (で, に), else
 // null. One that names a part of its object (の中に, の上に) stays a place of
 // the act.
@@ -393,6 +402,18 @@ void xfr_modal_reading(int x, int v) {
         xfr_at(x).formFlags &= ~NODE_PASSIVE;
         if (!definite(subject))
             xfr_at(subject).category = 'O';
+        w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POTENTIAL;
+    } else if (xfr_head_is(w, "may") && documentation && !question && !denied(x, v) && !passive &&
+               thing_subject(v) && is_be(v) && noun_complement(v) && !(s && xfr_word_is_party(s))) {
+        // In a manual may be + a noun says what a value is allowed to be
+        // (値はゼロでもよい), not what it might be.
+        set_field(w, ~0u, PERMISSION);
+    } else if (xfr_head_is(w, "may") && documentation && !question && !denied(x, v) && !passive &&
+               !speaker && !hearer && !stative && !is_be(v) && s && xfr_word_is_party(s) &&
+               node_child(v, '5') == XFR_NONE) {
+        // So may of a user's act says what they are allowed to do (特権ユーザ
+        // だけが設定を変更できる); what they may try or want to do stays a
+        // possibility (作成しようとするかもしれない).
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POTENTIAL;
     } else if (xfr_head_is(w, "may") && hearer && !stative && !question &&
                !xfr_sense_has(xfr_word_at(v), {"IMPRESSION"})) {
