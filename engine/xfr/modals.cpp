@@ -337,7 +337,10 @@ void xfr_modal_reading(int x, int v) {
             xfr_rewrite_in_form(verb, 'S', 0, "しかな", 'A');
         return;
     }
-    if (xfr_head_in(w, {"would", "will", "shall"}) && in_condition(v)) {
+    if (xfr_head_in(w, {"would", "will", "shall"}) &&
+        (in_condition(v) || (xfr_head_is(w, "would") && xfr_is(xfr_at(v).parent, "R")))) {
+        // So does would in a relative clause, whose verb goes before its
+        // noun without だろう (変更されるファイル, 小さすぎる家).
         w->equivFlags &= ~EQUIV_SUPPOSITION;
         return;
     }

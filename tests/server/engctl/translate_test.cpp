@@ -2176,6 +2176,8 @@ TEST_F(EngTranslate, ModalsReadByTheirSubjectAndClause) {
         {"K", "I think it can fly.", "飛べる", "場合"},
         {"KT", "If this would result in a negative value, use zero instead.", "つながれば",
          "だろう"},
+        {"KT", "Run the command on files that would be changed.", "ファイル", "だろう"},
+        {"K", "He bought a house that would be too small.", "小さ", "だろう"},
         {"K", "She told me to wait outside.", "言った", "話した"},
         {"KT", "This option tells the compiler to stop.", "指示する", "話す"},
         {"K", "I asked him to close the window.", "頼んだ", "尋ねた"},
