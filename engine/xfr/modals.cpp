@@ -406,6 +406,12 @@ void xfr_modal_reading(int x, int v) {
         if (!definite(subject))
             xfr_at(subject).category = 'O';
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POTENTIAL;
+    } else if (xfr_head_is(w, "may") && documentation && may_happen(x, v) &&
+               node_child(v, 'O') != XFR_NONE) {
+        // In a manual may of what this or it does to something is, as can,
+        // what may happen (時間がかかる場合がある); what may change itself
+        // stays a guess (将来変わるかもしれない).
+        set_field(w, ~0u, OCCURS);
     } else if (xfr_head_is(w, "may") && documentation && !question && !denied(x, v) && !passive &&
                thing_subject(v) && is_be(v) && noun_complement(v) && !(s && xfr_word_is_party(s))) {
         // In a manual may be + a noun says what a value is allowed to be
