@@ -467,6 +467,11 @@ void xfr_modal_reading(int x, int v) {
         set_field(w, ~0u, EXPECTED);
     } else if (xfr_head_is(w, "can") && may_happen(x, v)) {
         set_field(w, ~0u, OCCURS);
+    } else if (xfr_head_is(w, "can") && documentation && is_be(v) && thing_subject(v) &&
+               noun_complement(v) && !denied(x, v) && !question) {
+        // In a manual can be + a noun says what a value is allowed to be
+        // (区切り文字は任意の文字でもよい), as may be does.
+        set_field(w, ~0u, PERMISSION);
     } else if (xfr_head_is(w, "can") && is_be(v) && !speaker && !hearer) {
         // can be: what may be so (危険でありえる); can't be: what cannot
         // (家にいることはありえない). I and you can be where and what they

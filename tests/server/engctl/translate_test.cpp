@@ -2187,6 +2187,8 @@ TEST_F(EngTranslate, ModalsReadByTheirSubjectAndClause) {
         {"KT", "The match is not limited to word boundaries.", "限定されない", "限られていない"},
         {"K", "We have limited time.", "限られた", "限定"},
         {"KT", "The value may be zero.", "ゼロでもよい", "かもしれない"},
+        {"KT", "The separator can be any character.", "でもよい", "ありえる"},
+        {"KT", "The result cannot be a negative number.", "ありえない", "よい"},
         {"KT", "The superuser may use these commands.", "使える", "かもしれない"},
         {"KT", "The output may be incomplete.", "かもしれない", "でもよい"},
         {"KT", "The user may attempt to create a file.", "かもしれない", "できる"},
