@@ -6245,7 +6245,8 @@ shared
 = adj::::0{共有}
 limited
 (a)
-= adj::::I{限られている} ([P(to)N]{に})
+= adj::::I{限定される} [P(to)N]{に}
+= adj::::I{限られている}
 load
 (n,0)
 = nous:::OBJECT: {荷物}

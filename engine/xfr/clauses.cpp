@@ -640,6 +640,23 @@ bool xfr_bare_infinitive(int n, int p) {
     return helped_act(n, p, node_child(p, 'O'));
 }
 
+namespace {
+
+// tell and ask with what is to be done: told to a person 言う and asked 頼む
+// (私に待つように言った, 彼に閉めるように頼んだ); told to a program or a
+// thing 指示する and asked 要求する (再読み込みするようサーバーに指示する).
+void telling_verb(TransferWord* w, bool person) {
+    if (xfr_head_is(w, "ask")) {
+        w->equivText = person ? "頼" : "要求";
+        w->conjType = uint8_t(rec_conj_type_of_letter(person ? 'M' : 'X'));
+    } else if (xfr_head_is(w, "tell")) {
+        w->equivText = person ? "言" : "指示";
+        w->conjType = uint8_t(rec_conj_type_of_letter(person ? 'W' : 'X'));
+    }
+}
+
+}  // namespace
+
 // A to-infinitive under a verb joins it as a clause in its attributive form,
 // not in the て form of verbs joined in a row: as the verb's object with ことを
 // (留学することを決めた); after a verb of two objects (ask, tell), what the
@@ -666,7 +683,7 @@ bool xfr_infinitive_clause(int n, int p) {
         aim_said_before(n);
         return true;
     }
-    const TransferWord* w =
+    TransferWord* w =
         xfr_valid(verb) && xfr_at(verb).word >= 0 ? xfr_word(xfr_at(verb).word) : nullptr;
     if (!xfr_is(n, "M") || !xfr_is(p, "56") || !xfr_is(verb, "VRM") || !w || w->wordClass != 0 ||
         w->conjType == 0 || w->conjType > XFR_TYPE_LAST_VERB ||
@@ -686,11 +703,17 @@ bool xfr_infinitive_clause(int n, int p) {
     bool toPerson =
         person && (xfr_pos_is(person, "pn") || xfr_word_is_kind(person, {cname_code("HUMAN")}));
     bool let = xfr_is(p, "6") && (object != XFR_NONE || passive) && xfr_sense_has(w, {"LETTING"});
-    bool told = xfr_is(p, "6") && !let &&
-                ((toPerson && w->posName[2] == '2') ||
-                 ((toPerson || passive) && xfr_sense_has(w, {"URGING"})));
+    // A verb of two objects that urges (tell, ask) tells a program or a
+    // thing too (tell make to ignore errors: makeに指示する).
+    bool urges2 = w->posName[2] == '2' && xfr_sense_has(w, {"URGING"});
+    bool told =
+        xfr_is(p, "6") && !let &&
+        ((toPerson && w->posName[2] == '2') ||
+         ((toPerson || passive) && xfr_sense_has(w, {"URGING"})) || (object != XFR_NONE && urges2));
     if ((told || let) && object != XFR_NONE)
         xfr_set_particle(object, "!に");  // over the slot text of its を as well
+    if (told && urges2)
+        telling_verb(w, toPerson || passive);
     if (helped_act(n, verb, object) || (let && xfr_enabled_act(n, verb, object)))
         return true;
     xfr_set_particle(n, xfr_is(p, "5") || let            ? "ことを"

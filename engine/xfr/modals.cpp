@@ -50,6 +50,7 @@ enum Field : uint8_t {
     BETTER = 8,      // た方がよい
     HABIT = 9,       // たものだ
     REQUEST = 10,    // てもらえる
+    OCCURS = 15,     // 場合がある
 };
 
 void set_field(TransferWord* w, uint32_t keep, uint8_t field) {
@@ -159,6 +160,16 @@ bool thing_subject(int v) {
                              {sem_codes().human, cname_code("ANIMAL"), cname_code("ORGANIZATION")});
 }
 
+// Whether must be over v states a rule for a thing named in general, not a
+// guess about one already known: a bare noun or one with a, each or every
+// (Tracks must be at least 4 seconds: でなければならない; the box must be
+// heavy: 重いにちがいない).
+bool rule_for_things(int v) {
+    int subject = node_child(v, 'S');
+    return is_be(v) && thing_subject(v) && !definite(subject) &&
+           !(xfr_at(v).formFlags & NODE_PROGRESSIVE) && !perfect(v);
+}
+
 // tell with no one told (a pronoun object is the one told: I can't tell you)
 // and something told apart (the difference, that he is tired), under can or
 // be able to: knowing it, わかる (違いがわかる,
@@ -192,6 +203,49 @@ bool denied(int x, int v) {
     return ((xfr_at(x).formFlags | xfr_at(v).formFlags) & NODE_NEGATION) ||
            (modal && (modal->equivFlags & EQUIV_NEGATION)) ||
            (verb && (verb->equivFlags & EQUIV_NEGATION));
+}
+
+// Whether the modal x or its clause v has only among its adverbs.
+bool limited(int x, int v) {
+    for (int n : {x, v})
+        for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+            if (xfr_is(c, "D") && xfr_head_is(xfr_word_at(c), "only"))
+                return true;
+    return false;
+}
+
+// Whether can over v says what may happen rather than what one is able to
+// do: an act or option spoken of as it or this, doing something to another
+// (it can confuse make: 混乱させる場合がある; this can take a long time).
+// Outside documentation it may be a creature or a machine (it can fly); with
+// only it states a limit of what the thing does (this can only resolve two);
+// in a clause that someone assumes or says, it is the one who assumes
+// (it assumes that it can send them).
+bool may_happen(int x, int v) {
+    const TransferWord* s = xfr_word_at(node_child(v, 'S'));
+    const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
+    return (xfr_head_is(s, "this") || (documentation && xfr_head_is(s, "it"))) && !is_be(v) &&
+           !states(v) && !denied(x, v) &&
+           !((xfr_at(v).formFlags | xfr_at(x).formFlags) & NODE_PASSIVE) && !xfr_asked(v) &&
+           !limited(x, v) && !xfr_is(xfr_at(v).parent, "5");
+}
+
+// Whether clause v is the condition of an if or unless clause, which says
+// what is supposed already: would there gives no だろう (これが負の値になる
+// なら, not なるだろうば).
+bool in_condition(int v) {
+    int p = xfr_at(v).parent;
+    const TransferWord* c = xfr_is(p, "3") ? xfr_word_at(node_child(p, '&')) : nullptr;
+    return c && (xfr_pos_is(c, "cif") || xfr_head_in(c, {"if", "If", "unless", "Unless"}));
+}
+
+// Whether be of v has a noun for its complement (the value may be zero),
+// not an adjective of a state (may be old).
+bool noun_complement(int v) {
+    const TransferWord* noun = xfr_word_at(v);
+    if (!noun || noun->wordClass != 4)
+        noun = xfr_word_at(node_child(v, 'C'));
+    return noun && noun->wordClass == 4;
 }
 
 // The preposition in, on or at under v that names a place (で, に), else
@@ -283,6 +337,13 @@ void xfr_modal_reading(int x, int v) {
             xfr_rewrite_in_form(verb, 'S', 0, "しかな", 'A');
         return;
     }
+    if (xfr_head_in(w, {"would", "will", "shall"}) &&
+        (in_condition(v) || (xfr_head_is(w, "would") && xfr_is(xfr_at(v).parent, "R")))) {
+        // So does would in a relative clause, whose verb goes before its
+        // noun without だろう (変更されるファイル, 小さすぎる家).
+        w->equivFlags &= ~EQUIV_SUPPOSITION;
+        return;
+    }
     int subject = node_child(v, 'S');
     const TransferWord* s = xfr_word_at(subject);
     bool speaker = xfr_speaker(s), hearer = xfr_hearer(s);
@@ -303,7 +364,8 @@ void xfr_modal_reading(int x, int v) {
     const bool documentation = eng_state().technicalUnit || eng_state().technicalDocument;
     bool required = (documentation && (is_be(v) || stative) && !perfect(v) && !speaker && !hearer &&
                      !(s && xfr_word_is_party(s))) ||
-                    (documentation && is_be(v) && for_an_act(v));
+                    (documentation && is_be(v) && for_an_act(v)) ||
+                    (xfr_head_is(w, "must") && rule_for_things(v));
     bool judged = (is_be(v) && !required) || (xfr_at(v).formFlags & NODE_PROGRESSIVE) ||
                   (stative && !hearer && !required) || perfect(v);
     if ((xfr_head_is(w, "can") || (xfr_head_is(w, "could") && !question)) && discerned(v)) {
@@ -343,6 +405,24 @@ void xfr_modal_reading(int x, int v) {
         xfr_at(x).formFlags &= ~NODE_PASSIVE;
         if (!definite(subject))
             xfr_at(subject).category = 'O';
+        w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POTENTIAL;
+    } else if (xfr_head_is(w, "may") && documentation && may_happen(x, v) &&
+               node_child(v, 'O') != XFR_NONE) {
+        // In a manual may of what this or it does to something is, as can,
+        // what may happen (時間がかかる場合がある); what may change itself
+        // stays a guess (将来変わるかもしれない).
+        set_field(w, ~0u, OCCURS);
+    } else if (xfr_head_is(w, "may") && documentation && !question && !denied(x, v) && !passive &&
+               thing_subject(v) && is_be(v) && noun_complement(v) && !(s && xfr_word_is_party(s))) {
+        // In a manual may be + a noun says what a value is allowed to be
+        // (値はゼロでもよい), not what it might be.
+        set_field(w, ~0u, PERMISSION);
+    } else if (xfr_head_is(w, "may") && documentation && !question && !denied(x, v) && !passive &&
+               !speaker && !hearer && !stative && !is_be(v) && s && xfr_word_is_party(s) &&
+               node_child(v, '5') == XFR_NONE) {
+        // So may of a user's act says what they are allowed to do (特権ユーザ
+        // だけが設定を変更できる); what they may try or want to do stays a
+        // possibility (作成しようとするかもしれない).
         w->equivFlags = (w->equivFlags & ~EQUIV_MODALS) | EQUIV_POTENTIAL;
     } else if (xfr_head_is(w, "may") && hearer && !stative && !question &&
                !xfr_sense_has(xfr_word_at(v), {"IMPRESSION"})) {
@@ -385,6 +465,13 @@ void xfr_modal_reading(int x, int v) {
         // unique, errors should never pass), and of what should be done to a
         // thing, it says what ought to be (べきだ).
         set_field(w, ~0u, EXPECTED);
+    } else if (xfr_head_is(w, "can") && may_happen(x, v)) {
+        set_field(w, ~0u, OCCURS);
+    } else if (xfr_head_is(w, "can") && documentation && is_be(v) && thing_subject(v) &&
+               noun_complement(v) && !denied(x, v) && !question) {
+        // In a manual can be + a noun says what a value is allowed to be
+        // (区切り文字は任意の文字でもよい), as may be does.
+        set_field(w, ~0u, PERMISSION);
     } else if (xfr_head_is(w, "can") && is_be(v) && !speaker && !hearer) {
         // can be: what may be so (危険でありえる); can't be: what cannot
         // (家にいることはありえない). I and you can be where and what they

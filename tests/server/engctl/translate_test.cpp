@@ -2158,3 +2158,39 @@ TEST_F(EngTranslate, MessageShapesAndIdiomsWhole) {
     }
     eng_set_mode("K");
 }
+
+// Modals by their subject and clause: must be of things in general states a
+// rule; can of this or it (an act or option) says what may happen; may in a
+// manual gives leave to a value or a user; would in a condition supposes
+// nothing; tell and ask direct an infinitive at their object.
+TEST_F(EngTranslate, ModalsReadByTheirSubjectAndClause) {
+    expectHoldsIn({
+        {"KT", "Tracks must be at least 4 seconds.", "でなければならない", "ちがいない"},
+        {"K", "Keys must be unique.", "でなければならない", "ちがいない"},
+        {"K", "That car must be expensive.", "ちがいない", "なければ"},
+        {"KT", "Use this option with care; it can confuse make(1).", "混乱させる場合がある",
+         "させられる"},
+        {"KT", "This can take a long time.", "場合がある", "かかれる"},
+        {"KT", "This can only resolve two heads.", "解決できる", "場合"},
+        {"KT", "It cannot confuse make(1).", "ない", "場合"},
+        {"K", "I think it can fly.", "飛べる", "場合"},
+        {"KT", "This may take a long time.", "場合がある", "かもしれない"},
+        {"KT", "This may cause a performance penalty.", "場合がある", "かもしれない"},
+        {"KT", "This may change in the future.", "かもしれない", "場合"},
+        {"KT", "If this would result in a negative value, use zero instead.", "つながれば",
+         "だろう"},
+        {"KT", "Run the command on files that would be changed.", "ファイル", "だろう"},
+        {"K", "He bought a house that would be too small.", "小さ", "だろう"},
+        {"K", "She told me to wait outside.", "言った", "話した"},
+        {"KT", "This option tells the compiler to stop.", "指示する", "話す"},
+        {"K", "I asked him to close the window.", "頼んだ", "尋ねた"},
+        {"KT", "The match is not limited to word boundaries.", "限定されない", "限られていない"},
+        {"K", "We have limited time.", "限られた", "限定"},
+        {"KT", "The value may be zero.", "ゼロでもよい", "かもしれない"},
+        {"KT", "The separator can be any character.", "でもよい", "ありえる"},
+        {"KT", "The result cannot be a negative number.", "ありえない", "よい"},
+        {"KT", "The superuser may use these commands.", "使える", "かもしれない"},
+        {"KT", "The output may be incomplete.", "かもしれない", "でもよい"},
+        {"KT", "The user may attempt to create a file.", "かもしれない", "できる"},
+    });
+}
