@@ -100,6 +100,9 @@ struct EngineState {
     // output is a piece of the enclosing unit's, not a line of its own. Set
     // by the caller that translates the units.
     bool nestedUnit = false;
+    // The nested unit is a note in brackets (not a quotation): a note that
+    // sends the reader elsewhere (see ls(1)) ends as a noun, Xを参照.
+    bool noteUnit = false;
     // Nouns in their technical senses that the unit's notes in brackets hold,
     // set by the caller before the unit is analysed: the unit's judgement
     // counts them with its own words (the line and its note are one text).

@@ -600,6 +600,21 @@ bool help_line() {
            ((s.technicalUnit && s.helpLine) || (s.technicalDocument && !addresses_reader()));
 }
 
+// A note in brackets that sends the reader on, a verb without a subject,
+// ends as a noun in plain and polite pages alike: (rcs(1)を参照),
+// (例セクションも参照).
+bool note_reference(int n) {
+    TransferWord* w = xfr_word_at(n);
+    if (!eng_state().noteUnit || !xfr_is(n, "V1") || !w ||
+        !(xfr_sense_has(w, {"READER"}) || xfr_head_is(w, "see also")) ||
+        w->conjType != rec_conj_type_of_letter('X') || xfr_valid(node_child(n, 'S')) ||
+        (xfr_valid(xfr_at(n).parent) && xfr_valid(node_child(xfr_at(n).parent, 'S'))))
+        return false;
+    flags_clear_down(n, EQUIV_SENTENCE_FINAL);
+    w->conjType = 0;
+    return true;
+}
+
 void category_flags(int n) {
     TransferNode& node = xfr_at(n);
     int v = node_child(n, 'V');
@@ -639,6 +654,8 @@ void category_flags(int n) {
     // Verbs joined under a node without a word (reads and writes): the last.
     // A help line takes the style as a description does (コピーします).
     const bool polite = xfr_unit_flags() & UNIT_POLITE;
+    if (note_reference(n))
+        return;
     if (xfr_is(n, "VzC") && xfr_is(node.parent, "12%z") && !inside_adverbial(node.parent)) {
         int target = node.word < 0 && xfr_is(n, "V") ? last_child_of_category(n, 'V', n) : n;
         const bool pleaded = pleaded_command(n, target);

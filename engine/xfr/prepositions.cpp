@@ -289,11 +289,17 @@ bool text_to_read(int n) {
 // see with a text to read as its object sends the reader there: 参照する
 // (see mount(8), blkid(8) or lsblk(8); see the -s option; see the
 // documentation), as does see and a text it is in (see "Options" in ls(1))
-// and see for more information (詳しくは…を参照する).
+// and see for more information (詳しくは…を参照する). In a note in brackets
+// see and its object always send the reader on (see rcs(1), see -I).
 void see_text(int n) {
-    TransferWord* see = xfr_is(n, "V") ? xfr_word_at(n) : nullptr;
+    const bool note = eng_state().noteUnit;
+    TransferWord* see = xfr_is(n, note ? "V1" : "V") ? xfr_word_at(n) : nullptr;
     if (!xfr_head_is(see, "see"))
         return;
+    if (note && xfr_valid(node_child(n, 'O'))) {
+        xfr_take_sense(see, "READER");
+        return;
+    }
     for (int c = xfr_at(n).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling) {
         bool text = xfr_head_is(xfr_word_at(c), "for more information");
         if (xfr_at(c).role == 'O' || marker_of(c, "in"))

@@ -522,6 +522,7 @@ int translate_own(int unit, int maxAlternatives) {
     e.technicalUnit = false;
     e.unitNouns = 0;
     e.nestedUnit = unit != s.root;
+    e.noteUnit = e.nestedUnit && is_note(unit);
     // Quoted code stays whole and as written ('$f:$l:$n:$%', not its signs
     // read as words and reordered).
     const int quoted = quoted_word(unit);
@@ -533,6 +534,7 @@ int translate_own(int unit, int maxAlternatives) {
         std::strstr(r.outputText, r.sourceText))
         n = unit_fallback_result(&r, r.sourceText);
     e.nestedUnit = false;
+    e.noteUnit = false;
     e.noteNouns = 0;
     s.side[unit].technical = e.technicalUnit;
     s.side[unit].nouns = int8_t(std::min(e.unitNouns, 100));
