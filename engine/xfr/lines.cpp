@@ -232,12 +232,61 @@ void set_to_value(int n) {
         set_to_value_under(n, node_child(n, 'O'));
 }
 
+// Whether "of" follows w with nothing after it but a colon (may be one of:).
+bool stranded_of(const TransferWord* w) {
+    const XfrState& g = xfr_state();
+    const TransferWord* of = nullptr;
+    const TransferWord* after = nullptr;
+    for (int i = 0; i < g.wordCount; ++i) {
+        if (g.words[i].sourceStart == w->sourceStart + w->sourceLength + 1)
+            of = &g.words[i];
+        else if (g.words[i].sourceStart > w->sourceStart + w->sourceLength + 1 &&
+                 g.words[i].sourceStart != 0xFFFF &&
+                 (!after || g.words[i].sourceStart < after->sourceStart))
+            after = &g.words[i];
+    }
+    return of && xfr_head_is(of, "of") &&
+           (!after || (after->textBase && after->textBase[0] == ':'));
+}
+
+// "one of" that opens a list (may be one of:, is one of the following:)
+// names the choice, 以下のいずれか, not the number 1; before the things named
+// (one of the following options) いずれか follows them (次のオプションの
+// いずれか). True when it was such an opener.
+bool list_opener(int n) {
+    TransferWord* one = xfr_word_at(n);
+    if (!xfr_head_is(one, "one"))
+        return false;
+    const int of = node_child(n, 'P');
+    if (!xfr_valid(of) && stranded_of(one)) {
+        one->equivText = "以下のいずれか";
+        return true;
+    }
+    const int object = xfr_valid(of) ? node_child(of, 'O') : XFR_NONE;
+    if (!xfr_head_is(xfr_word_at(of), "of") || !xfr_valid(object))
+        return false;
+    if (xfr_head_is(xfr_word_at(object), "following")) {
+        one->equivText = "以下のいずれか";
+        node_unlink(of);
+        return true;
+    }
+    for (int c = xfr_at(object).firstChild; xfr_valid(c); c = xfr_at(c).nextSibling)
+        if (xfr_is(c, "A") && xfr_head_is(xfr_word_at(c), "following")) {
+            xfr_word_at(of)->equivText = "の";
+            one->equivText = "いずれか";
+            return true;
+        }
+    return false;
+}
+
 // The complement of be after the noun default or value (The default is none.
 // Possible values are always, auto and never.) and the object of one of
 // (Takes one of none, reboot or exit; none of always, never or auto) name
 // settings; a value's one word is
 // its state (The value is too large.), a default's a setting.
 void setting_values(int n) {
+    if (list_opener(n))
+        return;
     set_to_value(n);
     const TransferWord* w = xfr_word_at(n);
     // The meaning after a value and an equals sign (0 = off) is a setting
