@@ -232,7 +232,9 @@ void reference_for(int n) {
     int verb = xfr_at(n).parent;
     while (xfr_valid(verb) && (xfr_at(verb).role == 'O' || xfr_at(verb).role == 'K'))
         verb = xfr_at(verb).parent;
-    TransferWord* head = xfr_is(verb, "V") ? xfr_word_at(verb) : nullptr;
+    // A note in brackets is its verb alone (see ls(1) for details).
+    TransferWord* head =
+        xfr_is(verb, eng_state().noteUnit ? "V1" : "V") ? xfr_word_at(verb) : nullptr;
     if (!xfr_head_in(head, {"see", "consult", "refer", "refer to", "read"}))
         return;
     w->equivText = "については";
