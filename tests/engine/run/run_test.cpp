@@ -843,6 +843,16 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
     }
 }
 
+// An alias for a name is that name's other name: Xの別名, also as a help
+// line without a subject, which is no there-be.
+TEST_F(RunUnit, AnAliasIsTheNamesOtherName) {
+    const Case cases[] = {
+        {"Is an alias for --verbose.", 0, "--verboseの別名である。"},
+        {"The command is an alias for ls.", 0, "はlsの別名である。"},
+    };
+    expect_parts(cases);
+}
+
 // other than names the ones that are not the than-phrase's noun (X以外の,
 // X以外のもの for the pronoun), never a degree (Xよりほかの); other alone
 // and a comparison with other keep ほかの.
