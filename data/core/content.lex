@@ -14132,6 +14132,7 @@ suite
 # import's first senses are 異名 and 序列)
 alias
 (n,0)
+= nous:::WORD: {別名}
 = nous:::WORD: {別名} [P(for)N]{の}
 hierarchy
 (n,0)
