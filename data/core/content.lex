@@ -14133,6 +14133,7 @@ suite
 alias
 (n,0)
 = nous:::WORD: {別名}
+= nous:::WORD: {別名} [P(for)N]{の}
 hierarchy
 (n,0)
 = nous:::ORGANIZATION: {階層}

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "dict/entry/codes.h"
 #include "dict/records/flags.h"
 #include "engine/gen/chars.h"
 #include "engine/gen/conj_tables.h"
@@ -267,4 +268,70 @@ void gen_strip_comparison(int wordClass, int degree, char* text) {
     const char* prefix = comparison_prefix(wordClass, degree);
     if (prefix && starts(text, prefix))
         erase_front(text, std::strlen(prefix));
+}
+
+namespace {
+
+// The kana before ない in a verb's negative (its 未然形) and the type of the
+// verb it belongs to: し the サ変 verb, the a-row kana the 五段 verbs whose
+// ending they replace, the e- and i-row kana the 一段 verbs (their stems end
+// in them). でない is left alone: after a noun it is the copula's negative.
+struct NegativeStem {
+    const char* kana;
+    char letter;
+    bool kept;  // the kana stays in the verb's stem
+};
+
+const NegativeStem kNegativeStems[] = {
+    {"し", 'X', false}, {"か", 'K', false}, {"が", 'G', false}, {"さ", 'S', false},
+    {"た", 'T', false}, {"な", 'N', false}, {"ば", 'B', false}, {"ま", 'M', false},
+    {"わ", 'W', false}, {"ら", 'R', false}, {"い", 'I', true},  {"き", 'I', true},
+    {"ぎ", 'I', true},  {"じ", 'I', true},  {"ち", 'I', true},  {"に", 'I', true},
+    {"び", 'I', true},  {"み", 'I', true},  {"り", 'I', true},  {"え", 'I', true},
+    {"け", 'I', true},  {"げ", 'I', true},  {"せ", 'I', true},  {"て", 'I', true},
+    {"ね", 'I', true},  {"べ", 'I', true},  {"め", 'I', true},  {"れ", 'I', true},
+};
+
+// The text ends in a kanji.
+bool kanji_before(std::string_view s) {
+    return !s.empty() && gen_code(s, gen_last_char(s)) >= 0x889F;
+}
+
+// A する verb's noun ends in a kanji or katakana (区別しない, スキップしない).
+bool noun_before(std::string_view s) {
+    return kanji_before(s) || (!s.empty() && gen_is_katakana(s, gen_last_char(s)));
+}
+
+// A verb's stem before its negative kana ends in a kanji or in one kana after
+// a kanji (書かない, 重ならない, 切り詰めない); kana alone are particles and
+// adjectives (しかない, ほかない, つまらない).
+bool verb_stem_before(std::string_view s) {
+    if (kanji_before(s))
+        return true;
+    if (s.empty())
+        return false;
+    return kanji_before(s.substr(0, gen_last_char(s)));
+}
+
+}  // namespace
+
+bool gen_denied_verb(char* stem, int* type) {
+    // 形容詞: the stem ends before い.
+    if (!stem || !type || *type != rec_conj_type_of_letter('A'))
+        return false;
+    std::string_view s(stem);
+    if (!gen_ends_with(s, "な"))
+        return false;
+    s.remove_suffix(std::strlen("な"));
+    for (const NegativeStem& n : kNegativeStems) {
+        if (!gen_ends_with(s, n.kana))
+            continue;
+        std::string_view before = s.substr(0, s.size() - std::strlen(n.kana));
+        if (!(n.letter == 'X' ? noun_before(before) : verb_stem_before(before)))
+            return false;
+        stem[n.kept ? s.size() : before.size()] = '\0';
+        *type = rec_conj_type_of_letter(n.letter);
+        return true;
+    }
+    return false;
 }

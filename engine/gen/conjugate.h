@@ -15,3 +15,10 @@ constexpr uint8_t GEN_KEPT_A = 0x1;   // the conjugation dropped a final "あ" (
 
 // Form number of a form letter.
 int gen_form_of_letter(int letter);
+
+// A verb's equivalent conjugated as an adjective (形容詞) whose stem ends in
+// a verb's negative before ない (区別しな): the stem becomes the verb's own
+// (区別) and type its type, so that the negation can be conjugated as the
+// predicate's (区別しません, denied 区別する). False, nothing changed, for
+// any other stem.
+bool gen_denied_verb(char* stem, int* type);

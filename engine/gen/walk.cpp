@@ -18,6 +18,7 @@
 #include "engine/gen/subst.h"
 #include "engine/gen/walk_internal.h"
 #include "engine/stages/services.h"
+#include "engine/xfr/flags.h"
 #include "engine/xfr/xfr.h"
 #include "platform/status.h"
 #include "platform/text/convert.h"
@@ -501,6 +502,10 @@ private:
         if (work.type > 0 && work.form == FORM_ATTRIBUTIVE && std::strcmp(parent_join(n), "-") == 0)
             work.form = FORM_CONTINUATIVE;
         work.flags = e.equivFlags;
+        // A verb that the dictionary gives denied (区別しない) keeps its
+        // meaning when the predicate is itself denied or polite.
+        if (e.wordClass == 0 && gen_denied_verb(work.main, &work.type))
+            work.flags ^= EQUIV_NEGATION;
         int column = gen_conjugate(work.type, &work.form, &work.kept, work.flags, e.equivValue,
                                    work.main, work.second, work.join);
         work.piece = column >= 0 ? column : work.form;

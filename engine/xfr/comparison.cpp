@@ -494,6 +494,17 @@ void least_degree(int n, int least) {
     flags_push_down(n, EQUIV_NEGATION);
 }
 
+// other than X names the ones that are not X: X以外の (X以外のもの for the
+// pronoun), not a degree (より ほかの).
+bool other_than(int n, int than) {
+    TransferWord* w = xfr_word_at(n);
+    if (!w || !xfr_head_is(w, "other"))
+        return false;
+    set_text(than, "以外");
+    set_text(n, xfr_pos_is(w, "pn") ? "のもの" : "の");
+    return true;
+}
+
 void comparison(int n) {
     pronoun_one(n);
     alternative_question(n);
@@ -504,6 +515,8 @@ void comparison(int n) {
     choice_question(n);
     if (int as = comparison_phrase(n, "as"); as != XFR_NONE)
         as_phrase(n, as);
+    if (int than = child_with_head(n, "than"); than != XFR_NONE && other_than(n, than))
+        return;
     if (int than = child_with_head(n, "than"); than != XFR_NONE && !amount_bound(n, than))
         degree_words(n, than);
     TransferWord* w = xfr_word_at(n);

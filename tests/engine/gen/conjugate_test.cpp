@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "dict/entry/codes.h"
 #include "dict/records/flags.h"
 #include "engine/gen/conj_tables.h"
 #include "engine/gen/conjugate.h"
@@ -295,6 +296,42 @@ TEST(EntryText, GivesBackTheStemOverTheCoreLexicon) {
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+// An adjective-typed stem that ends in a verb's negative before ない gives
+// the verb's stem and type; any other stem, kana alone before the negative
+// (a particle: しかない) among them, is left as it is.
+TEST(DeniedVerb, GivesTheVerbOfItsNegative) {
+    const int adjective = rec_conj_type_of_letter('A');
+    const struct {
+        const char* stem;
+        int type;
+        const char* verbStem;
+        char letter;  // '-' for no verb
+    } cases[] = {
+        {"区別しな", adjective, "区別", 'X'},
+        {"重ならな", adjective, "重な", 'R'},
+        {"書かな", adjective, "書", 'K'},
+        {"使わな", adjective, "使", 'W'},
+        {"切り詰めな", adjective, "切り詰め", 'I'},
+        {"するしかな", adjective, "するしかな", '-'},
+        {"ほかな", adjective, "ほかな", '-'},
+        {"つまらな", adjective, "つまらな", '-'},
+        {"スキップしな", adjective, "スキップ", 'X'},
+        {"空でな", adjective, "空でな", '-'},
+        {"少な", adjective, "少な", '-'},
+        {"しな", adjective, "しな", '-'},
+        {"赤", adjective, "赤", '-'},
+        {"区別しな", rec_conj_type_of_letter('X'), "区別しな", '-'},
+    };
+    for (const auto& c : cases) {
+        char stem[64];
+        std::strcpy(stem, c.stem);
+        int type = c.type;
+        EXPECT_EQ(gen_denied_verb(stem, &type), c.letter != '-') << c.stem;
+        EXPECT_STREQ(stem, c.verbStem);
+        EXPECT_EQ(type, c.letter == '-' ? c.type : rec_conj_type_of_letter(c.letter)) << c.stem;
+    }
 }
 
 TEST(Comparison, AddsAndStripsThePrefixOfTheDegree) {

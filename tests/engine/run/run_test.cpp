@@ -843,6 +843,30 @@ TEST_F(RunUnit, TranslatesTheConstructionTable) {
     }
 }
 
+// An alias for a name is that name's other name: Xの別名, also as a help
+// line without a subject, which is no there-be.
+TEST_F(RunUnit, AnAliasIsTheNamesOtherName) {
+    const Case cases[] = {
+        {"Is an alias for --verbose.", 0, "--verboseの別名である。"},
+        {"The command is an alias for ls.", 0, "はlsの別名である。"},
+    };
+    expect_parts(cases);
+}
+
+// other than names the ones that are not the than-phrase's noun (X以外の,
+// X以外のもの for the pronoun), never a degree (Xよりほかの); other alone
+// and a comparison with other keep ほかの.
+TEST_F(RunUnit, OtherThanNamesTheRest) {
+    const Case cases[] = {
+        {"Books other than novels are on the shelf.", 0, "小説以外の本"},
+        {"Use a value other than zero.", 0, "ゼロ以外の"},
+        {"Choose a day other than Monday.", 0, "月曜日以外の日"},
+        {"This bag is heavier than the other bag.", 0, "ほかのかばんより重い"},
+        {"Other books are on the shelf.", 0, "ほかの本"},
+    };
+    expect_parts(cases);
+}
+
 // Comparison: the than-phrase gives より and the degree words write nothing
 // beside it, less and not as give ほど with the denied adjective, as ... as
 // gives と同じくらい, a superlative is 一番 with its range in で, a
@@ -2848,7 +2872,7 @@ TEST_F(RunUnit, FunctionWordsBeforeAnOptionAreNoProgramNames) {
     expect_translations(whole);
     const Case parts[] = {
         {"The file is kept when -k is given.", 0, "-kが与えられるとき"},
-        {"Options other than -f are ignored.", 0, "-fよりほか"},
+        {"Options other than -f are ignored.", 0, "-f以外"},
         {"Use -n where -c is not supported.", 0, "-cがサポートされていない"},
     };
     expect_parts(parts);

@@ -720,6 +720,22 @@ TEST_F(EngTranslate, NotationAndLayoutWordsInDocumentation) {
     });
 }
 
+// A verb term whose Japanese is denied (ignore case: 区別しない) is the verb
+// and its negation: the polite style denies the verb (区別しません), and a
+// denied predicate takes the negation back (区別する), never 区別しなくない.
+TEST_F(EngTranslate, ADeniedVerbTermKeepsItsMeaningInEveryForm) {
+    expectHoldsIn({
+        {"K", "Ignore case when searching for manual pages.", "区別しない。", "区別する"},
+        {"KD", "Ignore case when searching for manual pages.", "区別しません。", "しないです"},
+        {"K", "Do not ignore case when searching for manual pages.", "区別する。", "しなく"},
+        {"KD", "Do not ignore case when searching for manual pages.", "区別します。", "しなく"},
+        {"K", "This option does not ignore case.", "区別する。", "しなく"},
+        {"KD", "This option does not ignore case.", "区別します。", "しなく"},
+        // A denied adjective term stays the adjective it is.
+        {"K", "The search is case-insensitive.", "区別しない", "区別する"},
+    });
+}
+
 // A help line (a technical command without a final stop) states its act in
 // the style, plain (コピーする) or polite (コピーします); a technical command with
 // its stop says what is done, politely (ます, ません) in the polite style. A command with please
