@@ -1129,19 +1129,38 @@ int tok_derived_word(const char* text, LookupRequest* ctx, TokenBuffer* tokens) 
     return 0;
 }
 
-std::string tok_slash_verbs(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
-    std::string lower(word);
-    if ((ctx->tokenFlags & TOKEN_SENTENCE_START) && !lower.empty())
-        lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
+namespace {
+
+// Two or three lower-case parts of two letters or more joined by slashes,
+// each part's Japanese from japanese_of joined by slashes in turn; "" when
+// the word has another shape or a part has no Japanese.
+template <typename JapaneseOf>
+std::string join_slashed_parts(std::string_view word, JapaneseOf japanese_of) {
     std::string japanese;
     int parts = 0;
-    for (std::size_t at = 0; at <= lower.size(); ++parts) {
-        const std::size_t slash = std::min(lower.find('/', at), lower.size());
-        const std::string_view part = std::string_view(lower).substr(at, slash - at);
+    for (std::size_t at = 0; at <= word.size(); ++parts) {
+        const std::size_t slash = std::min(word.find('/', at), word.size());
+        const std::string_view part = word.substr(at, slash - at);
         if (parts == 3 || part.size() < 2 || !std::all_of(part.begin(), part.end(), [](char c) {
                 return std::islower(static_cast<unsigned char>(c));
             }))
             return {};
+        const std::string one = japanese_of(part);
+        if (one.empty())
+            return {};
+        japanese += (parts > 0 ? "/" : "") + one;
+        at = slash + 1;
+    }
+    return parts >= 2 ? japanese : std::string();
+}
+
+}  // namespace
+
+std::string tok_slash_verbs(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens) {
+    std::string lower(word);
+    if ((ctx->tokenFlags & TOKEN_SENTENCE_START) && !lower.empty())
+        lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
+    return join_slashed_parts(lower, [&](std::string_view part) -> std::string {
         // The first する verb of the part, in a technical document its
         // technical sense where it has one (list 一覧表示, not 列挙).
         const Reading* chosen = nullptr;
@@ -1151,12 +1170,8 @@ std::string tok_slash_verbs(std::string_view word, const LookupRequest* ctx, Tok
                 !ends_in_hiragana(r.stem) &&
                 (!chosen || (eng_state().technicalDocument && r.technical && !chosen->technical)))
                 chosen = &r;
-        if (!chosen)
-            return {};
-        japanese += (parts > 0 ? "/" : "") + chosen->stem;
-        at = slash + 1;
-    }
-    return parts >= 2 ? japanese : std::string();
+        return chosen ? chosen->stem : std::string();
+    });
 }
 
 bool tok_has_reading(std::string_view word, const LookupRequest* ctx, TokenBuffer* tokens,
@@ -1170,24 +1185,10 @@ bool tok_has_reading(std::string_view word, const LookupRequest* ctx, TokenBuffe
 
 std::string tok_slash_pair_noun(std::string_view word, const LookupRequest* ctx,
                                 TokenBuffer* tokens) {
-    std::string japanese;
-    int parts = 0;
-    for (std::size_t at = 0; at <= word.size(); ++parts) {
-        const std::size_t slash = std::min(word.find('/', at), word.size());
-        const std::string_view part = word.substr(at, slash - at);
-        if (parts == 3 || part.size() < 2 || !std::all_of(part.begin(), part.end(), [](char c) {
-                return std::islower(static_cast<unsigned char>(c));
-            }))
-            return {};
-        // Slashed pairs are the shorthand of software text: a part takes its
-        // technical sense wherever the text stands (client クライアント).
-        const std::string noun = counted_noun(part, ctx, tokens);
-        if (noun.empty())
-            return {};
-        japanese += (parts > 0 ? "/" : "") + noun;
-        at = slash + 1;
-    }
-    return parts >= 2 ? japanese : std::string();
+    // Slashed pairs are the shorthand of software text: a part takes its
+    // technical sense wherever the text stands (client クライアント).
+    return join_slashed_parts(
+        word, [&](std::string_view part) { return counted_noun(part, ctx, tokens); });
 }
 
 int tok_ize_verb(const char* text, LookupRequest* ctx, TokenBuffer* tokens) {
